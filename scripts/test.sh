@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test, then gives
+# the readers of outside input a short run of their fuzz targets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --preset default
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+for target in number_format rtf; do
+  corpus=$(mktemp -d)
+  ./build-fuzz/${target}_fuzz -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=0 "$corpus" 2>build-fuzz/${target}.log \
+    || { tail -n 30 build-fuzz/${target}.log; exit 1; }
+  rm -rf "$corpus"
+  echo "fuzz ${target}: no failure in ${FUZZ_SECONDS:-20} s"
+done

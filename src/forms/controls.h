@@ -1,0 +1,230 @@
+#pragma once
+// The controls a window is made of. Each one is a plain object holding its
+// properties; the view reads them at the next turn of the event pump, so a
+// handler changes a control simply by assigning to it, as the windows were written.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/picture.h"
+#include "forms/units.h"
+
+namespace forms {
+
+class Form;
+class Frame;
+using Handler = std::function<void()>;
+using KeyHandler = std::function<void(int& KeyAscii)>;
+
+// A value whose assignment has an effect beyond storing it (a text box's text
+// raises Change, an option button's value raises Click).
+template <class T>
+class Property {
+public:
+    explicit Property(T v = T{}) : value_(std::move(v)) {}
+    Property& operator=(T v) {
+        if (onSet_) onSet_(std::move(v));
+        else value_ = std::move(v);
+        return *this;
+    }
+    Property(const Property&) = delete;
+    Property& operator=(const Property&) = delete;
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+    // For the owner: store without side effects, or install the effect.
+    void Store(T v) { value_ = std::move(v); }
+    void OnSet(std::function<void(T)> f) { onSet_ = std::move(f); }
+
+private:
+    T value_;
+    std::function<void(T)> onSet_;
+};
+
+template <class T>
+bool operator==(const Property<T>& a, const T& b) { return a.get() == b; }
+
+enum class ControlKind { Label, Image, Line, Frame, TextBox, OptionButton };
+
+class Control {
+public:
+    Control(Form& owner, ControlKind kind, Frame* container);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& Owner() const { return owner_; }
+    ControlKind Kind() const { return kind_; }
+    Frame* Container() const { return container_; }
+    // Windowed controls are real widgets and stand above the painted ones.
+    bool Windowed() const;
+    // Whether the mouse stops here; lines and disabled pictures let it through.
+    virtual bool TakesMouse() const { return true; }
+
+    Twips Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = true;
+    bool Enabled = true;
+    forms::MousePointer MousePointer = forms::MousePointer::Default;
+    std::string ToolTipText{};
+
+    Handler Click;
+    Handler MouseMove;
+
+private:
+    Form& owner_;
+    ControlKind kind_;
+    Frame* container_;
+};
+
+enum class Alignment { Left, Right, Center };
+
+class Label : public Control {
+public:
+    struct Design {
+        std::string Caption{};
+        Twips Left = 0, Top = 0, Width = 0, Height = 0;
+        Color ForeColor = Black;
+        forms::Font Font{};
+        bool Opaque = false;
+        Color BackColor = LightGrey;
+        forms::Alignment Alignment = Alignment::Left;
+        forms::MousePointer MousePointer = forms::MousePointer::Default;
+        std::string ToolTipText{};
+        bool Visible = true;
+    };
+    Label(Form& owner, Design d, Frame* container = nullptr);
+
+    std::string Caption{};
+    Color ForeColor;
+    Color BackColor;
+    bool Opaque;
+    forms::Font Font;
+    forms::Alignment Alignment;
+    const Color DesignForeColor;
+};
+
+// A link label: the script face, the pointing hand, a blank in front and dots behind.
+Label::Design Link(std::string caption, Twips left, Twips top, Twips width, Twips height,
+                   Color color);
+// A plain text label in the system face, bold, of the given size.
+Label::Design Text(std::string caption, Twips left, Twips top, Twips width, Twips height,
+                   Color color, float size = 8.25f);
+
+class Image : public Control {
+public:
+    struct Design {
+        std::string Picture{};  // a stored picture, by its asset path ("shell/title.svg")
+        Twips Left = 0, Top = 0, Width = 0, Height = 0;
+        bool Stretch = false;
+        bool Border = false;
+        forms::MousePointer MousePointer = forms::MousePointer::Default;
+        std::string ToolTipText{};
+        bool Visible = true;
+        bool Enabled = true;
+    };
+    Image(Form& owner, Design d, Frame* container = nullptr);
+    bool TakesMouse() const override { return Enabled; }
+    // A picture that is not stretched is shown at its own size from the top-left corner.
+    Twips ShownWidth() const;
+    Twips ShownHeight() const;
+
+    forms::Picture Picture;
+    bool Stretch;
+    bool Border;
+};
+
+class Line : public Control {
+public:
+    struct Design {
+        Twips X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        int BorderWidth = 1;  // pixels
+        Color BorderColor = Black;
+        bool Visible = true;
+    };
+    Line(Form& owner, Design d, Frame* container = nullptr);
+    bool TakesMouse() const override { return false; }
+
+    Twips X1, Y1, X2, Y2;
+    int BorderWidth;
+    Color BorderColor;
+};
+
+class Frame : public Control {
+public:
+    struct Design {
+        std::string Caption{};
+        Twips Left = 0, Top = 0, Width = 0, Height = 0;
+        Color BackColor = LightGrey;
+        Color ForeColor = Black;
+        forms::Font Font{};
+        bool Visible = true;
+    };
+    Frame(Form& owner, Design d);
+
+    std::string Caption{};
+    Color BackColor;
+    Color ForeColor;
+    forms::Font Font;
+};
+
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+class TextBox : public Control {
+public:
+    struct Design {
+        std::string Text{};
+        Twips Left = 0, Top = 0, Width = 0, Height = 0;
+        forms::Font Font{};
+        Color ForeColor = Black;
+        Color BackColor = White;
+        bool MultiLine = false;
+        forms::ScrollBars ScrollBars = ScrollBars::None;
+        int MaxLength = 0;  // 0: no limit
+        bool Locked = false;
+        bool Visible = true;
+    };
+    TextBox(Form& owner, Design d, Frame* container = nullptr);
+
+    Property<std::string> Text;
+    forms::Font Font;
+    Color ForeColor;
+    Color BackColor;
+    const bool MultiLine;
+    const forms::ScrollBars ScrollBars;
+    int MaxLength;
+    bool Locked;
+    // The selection, in characters of Text; the view keeps it current.
+    int SelStart = 0;
+    int SelLength = 0;
+    std::string SelText() const;
+
+    KeyHandler KeyPress;
+    Handler Change;
+
+    // For the view: the user changed the text (typing, deleting, pasting).
+    void TextEdited(std::string text);
+};
+
+class OptionButton : public Control {
+public:
+    struct Design {
+        std::string Caption{};  // "&" marks the access key
+        Twips Left = 0, Top = 0, Width = 0, Height = 0;
+        bool Value = false;
+        forms::Font Font{};
+        Color ForeColor = Black;
+        Color BackColor = LightGrey;
+        bool Visible = true;
+    };
+    OptionButton(Form& owner, Design d, Frame* container = nullptr);
+
+    std::string Caption{};
+    Property<bool> Value;
+    forms::Font Font;
+    Color ForeColor;
+    Color BackColor;
+    // The letter after "&", upper case, or 0.
+    char AccessKey() const;
+};
+
+}  // namespace forms

@@ -1,0 +1,35 @@
+#pragma once
+// Files named by bare name, and text in the 8-bit code page of the disc.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// Windows-1252, byte for byte: the five bytes the code page leaves undefined
+// map to the control characters U+0081, U+008D, U+008F, U+0090 and U+009D, so
+// every byte comes back as it was.
+std::string FromCp1252(std::string_view bytes);
+// nullopt when the text holds a character the code page cannot hold.
+std::optional<std::string> ToCp1252(std::string_view utf8);
+
+// A file in the current directory: the exact name first, then the one file
+// whose name matches ignoring case.
+std::optional<std::filesystem::path> FindFile(const std::string& name);
+// A name as the user gave it, resolved against the current directory.
+std::filesystem::path ResolvePath(const std::string& name);
+
+// The whole file as text, or nullopt (with a line on stderr) when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& name);
+std::optional<std::string> ReadBytes(const std::string& name);
+
+// Writes bytes so that the target is either replaced whole or left untouched:
+// the bytes go to a temporary file in the same folder, which then takes the
+// target's place.
+bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+
+// One line on stderr about a file that could not be used.
+void ReportFileProblem(const std::string& what, const std::string& name);
+
+}  // namespace forms

@@ -1,0 +1,189 @@
+#include "forms/program.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "forms/view.h"
+
+namespace forms {
+
+namespace {
+Program* current = nullptr;
+}
+
+Program::Program(Definition def, forms::Services& services)
+    : def_(std::move(def)), services_(services) {
+    current = this;
+    if (def_.Setup) def_.Setup(*this);
+}
+
+Program::~Program() {
+    ending_ = true;
+    for (auto& f : instances_) view::Detach(*f.second);
+    instances_.clear();
+    unloaded_.clear();
+    if (current == this) current = nullptr;
+}
+
+Program& Program::Current() { return *current; }
+bool Program::Running() { return current != nullptr; }
+
+Form* Program::Find(std::type_index t) {
+    auto it = instances_.find(t);
+    return it == instances_.end() ? nullptr : it->second.get();
+}
+
+Form& Program::Load(std::type_index t, std::function<std::unique_ptr<Form>()> make) {
+    auto o = overrides_.find(t);
+    std::unique_ptr<Form> made = o != overrides_.end() ? o->second() : make();
+    Form& f = *made;
+    f.typeName_ = t.name();
+    if (ending_) {
+        // Nothing comes back to life while the program ends: the instance
+        // exists for the caller, but is never loaded or shown.
+        f.unloaded_ = true;
+        unloaded_.push_back(std::move(made));
+        return f;
+    }
+    // A page lives in the container, so the container loads first.
+    if (f.Kind() == FormKind::Page && def_.LoadContainer && !container_) def_.LoadContainer();
+    instances_[t] = std::move(made);
+    loadOrder_.push_back(&f);
+    if (f.Kind() == FormKind::Container) container_ = &f;
+    f.loaded_ = true;
+    Touch();
+    Dispatch(f, [&f] { f.Form_Load(); });
+    return f;
+}
+
+Form* Program::ContainerForm() { return container_; }
+
+void Program::Unload(Form& f) {
+    if (!f.Loaded()) return;
+    // Unloading the container unloads every page first.
+    if (&f == container_) {
+        for (Form* g : LoadedForms())
+            if (g->Kind() == FormKind::Page) Unload(*g);
+    }
+    f.unloaded_ = true;
+    f.Visible = false;
+    Touch();
+    view::Detach(f);
+    if (&f == container_) container_ = nullptr;
+    if (active_ == &f) active_ = nullptr;
+    std::erase(loadOrder_, &f);
+    std::erase(zOrder_, &f);
+    for (auto it = instances_.begin(); it != instances_.end(); ++it) {
+        if (it->second.get() == &f) {
+            unloaded_.push_back(std::move(it->second));
+            instances_.erase(it);
+            break;
+        }
+    }
+    // A program whose last window is unloaded ends.
+    if (instances_.empty() && started_) ending_ = true;
+}
+
+void Program::End() {
+    if (container_) Unload(*container_);
+    for (Form* f : LoadedForms()) Unload(*f);
+    ending_ = true;
+}
+
+std::vector<Form*> Program::LoadedForms() const { return loadOrder_; }
+
+void Program::Dispatch(Form& f, const std::function<void()>& handler) {
+    if (!handler || ending_ || !f.Loaded()) return;
+    ++f.running_;
+    ++running_;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: handler failed: %s\n", def_.Title.c_str(), e.what());
+    }
+    --f.running_;
+    --running_;
+    Touch();
+}
+
+bool Program::AcceptsInput(const Form& f) const {
+    if (ending_ || !f.Loaded()) return false;
+    if (modal_.empty()) return true;
+    return modal_.back() == &f;
+}
+
+void Program::RunModal(Form& f) {
+    modal_.push_back(&f);
+    while (!ending_ && f.Loaded() && f.Visible) Yield(std::nullopt);
+    std::erase(modal_, &f);
+    Touch();
+}
+
+bool Program::IsModal(const Form& f) const {
+    return std::find(modal_.begin(), modal_.end(), &f) != modal_.end();
+}
+
+void Program::Run() {
+    started_ = true;
+    if (def_.Start) def_.Start();
+    if (instances_.empty()) ending_ = true;
+    while (!ending_) Yield(std::nullopt);
+    view::Sync(*this);
+    view::ProcessEvents();
+}
+
+void Program::Yield(std::optional<double> maxWait) {
+    view::Sync(*this);
+    view::ProcessEvents();
+    if (ending_) return;
+    CheckActivation();
+    if (ending_) return;
+    if (running_ == 0) Sweep();
+    view::Sync(*this);
+    services_.Idle(maxWait);
+}
+
+void Program::CheckActivation() {
+    for (Form* f : loadOrder_) {
+        bool shown = f->Visible;
+        if (shown && !f->shownBefore_) {
+            std::erase(zOrder_, f);
+            zOrder_.insert(zOrder_.begin(), f);
+        }
+        f->shownBefore_ = shown;
+    }
+    Form* now = nullptr;
+    if (!modal_.empty()) {
+        now = modal_.back();
+    } else {
+        for (Form* f : zOrder_)
+            if (f->Visible && f->Loaded() && f->Kind() != FormKind::Container) { now = f; break; }
+    }
+    if (now && now != active_) {
+        active_ = now;
+        Dispatch(*now, [now] { now->Form_Activate(); });
+    } else if (!now) {
+        active_ = nullptr;
+    }
+}
+
+void Program::Sweep() {
+    std::erase_if(unloaded_, [](const std::unique_ptr<Form>& f) { return f->running_ == 0; });
+}
+
+void DoEvents() {
+    Program& p = Program::Current();
+    view::Sync(p);
+    view::ProcessEvents();
+}
+
+ScreenSize Screen() { return Program::Current().Sys().Screen(); }
+double Timer() { return Program::Current().Sys().Now(); }
+
+void MsgBox(const std::string& text, MessageIcon icon) {
+    Program& p = Program::Current();
+    p.Sys().MessageBox(text, icon, p.Def().Title);
+}
+
+}  // namespace forms

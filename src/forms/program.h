@@ -1,0 +1,112 @@
+#pragma once
+// One running program: its windows, its event pump and its services.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/services.h"
+
+namespace forms {
+
+struct Definition {
+    std::string Title;                     // the program's name, on its message boxes
+    std::function<Form&()> LoadContainer;  // none for a program without container
+    std::function<void()> Start;           // loads and shows the start-up window
+    std::function<void(class Program&)> Setup;  // window overrides of an edition
+};
+
+class Program {
+public:
+    Program(Definition def, Services& services);
+    ~Program();
+    static Program& Current();
+    static bool Running();
+
+    const Definition& Def() const { return def_; }
+    forms::Services& Sys() { return services_; }
+
+    // The instance of a window class, loaded if it is not.
+    template <class T>
+    T& Get() {
+        Form* f = Find(typeid(T));
+        if (!f) f = &Load(typeid(T), [] { return std::unique_ptr<Form>(new T()); });
+        return static_cast<T&>(*f);
+    }
+    // The instance if it is loaded, without loading it.
+    template <class T>
+    T* Find() { return static_cast<T*>(Find(typeid(T))); }
+    // An edition puts its own version of a shared window in its place.
+    template <class Base, class Derived>
+    void Override() {
+        overrides_[typeid(Base)] = [] { return std::unique_ptr<Form>(new Derived()); };
+    }
+
+    void Unload(Form& f);
+    Form* ContainerForm();
+    // Ends the program: every window unloads, every pump returns.
+    void End();
+    bool Ending() const { return ending_; }
+
+    // The main loop: runs until the program ends.
+    void Run();
+    // One turn of the pump: deliver what is pending, then wait for the next
+    // event, or at most maxWait seconds.
+    void Yield(std::optional<double> maxWait);
+    // Runs one handler of a window.
+    void Dispatch(Form& f, const std::function<void()>& handler);
+    // While a modal window is open only it takes input.
+    bool AcceptsInput(const Form& f) const;
+    void RunModal(Form& f);
+    bool IsModal(const Form& f) const;
+    // The window the user works in: the top modal window, else the page last shown.
+    Form* Active() const { return active_; }
+
+    std::vector<Form*> LoadedForms() const;
+    std::uint64_t Generation() const { return generation_; }
+    void Touch() { ++generation_; }
+    int HandlersRunning() const { return running_; }
+
+private:
+    Form* Find(std::type_index t);
+    Form& Load(std::type_index t, std::function<std::unique_ptr<Form>()> make);
+    void CheckActivation();
+    void Sweep();
+
+    Definition def_;
+    forms::Services& services_;
+    std::map<std::type_index, std::function<std::unique_ptr<Form>()>> overrides_;
+    std::map<std::type_index, std::unique_ptr<Form>> instances_;
+    std::vector<Form*> loadOrder_;
+    std::vector<std::unique_ptr<Form>> unloaded_;  // destroyed once no handler of theirs runs
+    std::vector<Form*> modal_;
+    std::vector<Form*> zOrder_;  // most recently shown first
+    Form* container_ = nullptr;
+    Form* active_ = nullptr;
+    bool ending_ = false;
+    bool started_ = false;
+    int running_ = 0;
+    std::uint64_t generation_ = 1;
+};
+
+// The windows reach one another through these.
+template <class T>
+T& Get() { return Program::Current().Get<T>(); }
+template <class T>
+T* Find() { return Program::Current().Find<T>(); }
+template <class T>
+void Unload() {
+    if (T* f = Program::Current().Find<T>()) Program::Current().Unload(*f);
+}
+inline void Unload(Form& f) { Program::Current().Unload(f); }
+// Delivers pending events.
+void DoEvents();
+ScreenSize Screen();
+double Timer();
+void MsgBox(const std::string& text, MessageIcon icon = MessageIcon::None);
+
+}  // namespace forms

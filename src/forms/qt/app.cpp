@@ -1,0 +1,120 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
+#include <cstdlib>
+
+#include "forms/qt/qtutil.h"
+#include "forms/run.h"
+#include "forms/view.h"
+
+namespace forms {
+
+namespace {
+
+class DesktopServices : public Services {
+public:
+    DesktopServices() : dir_(std::filesystem::current_path()) { timer_.setSingleShot(true); }
+
+    double Now() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+    ScreenSize Screen() override {
+        QRect g = QGuiApplication::primaryScreen()->geometry();
+        return {Twips(g.width() * kTwipsPerPixel), Twips(g.height() * kTwipsPerPixel)};
+    }
+
+    void Idle(std::optional<double> maxWait) override {
+        // Sleeps in the event loop: the timer wakes it at the deadline.
+        if (maxWait) timer_.start(std::max(1, int(std::ceil(*maxWait * 1000.0))));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        timer_.stop();
+    }
+
+    void MessageBox(const std::string& text, MessageIcon icon, const std::string& title) override {
+        view::Sync(Program::Current());
+        QMessageBox box;
+        box.setWindowTitle(qt::Q(title));
+        box.setText(qt::Q(text));
+        switch (icon) {
+        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::None: break;
+        }
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    }
+
+    const std::filesystem::path& CurrentDirectory() override { return dir_; }
+
+    void ClipboardClear() override { QGuiApplication::clipboard()->clear(); }
+    void ClipboardSetText(const std::string& text) override {
+        QGuiApplication::clipboard()->setText(qt::Q(text));
+    }
+    std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
+
+    std::string ShowSave(const SaveRequest& request) override {
+        // "description|pattern|..." becomes Qt's "description (pattern);;...".
+        QStringList parts = qt::Q(request.Filter).split('|');
+        QStringList filters;
+        for (int i = 0; i + 1 < parts.size(); i += 2) {
+            QString patterns = parts[i + 1];
+            patterns.replace(';', ' ');
+            filters << parts[i] + " (" + patterns + ")";
+        }
+        QFileDialog dialog;
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setDirectory(QString::fromStdString(dir_.string()));
+        dialog.setNameFilters(filters);
+        if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
+            dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().first().toStdString();
+    }
+
+private:
+    std::filesystem::path dir_;
+    QTimer timer_;
+};
+
+// For the run script on a machine without a display: a picture of the screen
+// once the start-up window is painted, then the end of the program.
+void ScheduleScreenshot() {
+    const char* path = std::getenv("FORMS_SCREENSHOT");
+    if (!path || !*path) return;
+    QString file = QString::fromLocal8Bit(path);
+    QTimer::singleShot(1500, qApp, [file] {
+        QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        shot.save(file);
+        std::fprintf(stderr, "screenshot written to %s\n", qPrintable(file));
+        if (Program::Running()) Program::Current().End();
+    });
+}
+
+}  // namespace
+
+int RunMain(const Definition& def, int argc, char** argv) {
+    // Windows place themselves on the screen, which a Wayland session does not
+    // allow: run through its X server instead.
+    if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    app.setApplicationName(qt::Q(def.Title));
+    DesktopServices services;
+    Program program(def, services);
+    ScheduleScreenshot();
+    program.Run();
+    return 0;
+}
+
+}  // namespace forms

@@ -1,0 +1,72 @@
+#include <QApplication>
+#include <QPalette>
+#include <QSvgRenderer>
+#include <QPixmap>
+#include <cmath>
+#include <cstring>
+
+#include "forms/qt/qtutil.h"
+
+namespace forms::qt {
+
+namespace {
+
+// The faces the windows were designed with, and the installed faces of like
+// character that stand in for them.
+struct FontSubstitute { const char* name; const char* family; };
+constexpr FontSubstitute kFonts[] = {
+    {"Mercurius Script MT Bold", "Z003"},
+    {"Lucida Handwriting", "Z003"},
+    {"Copperplate Gothic Bold", "URW Gothic"},
+    {"MS Sans Serif", "Nimbus Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+};
+
+}  // namespace
+
+QColor ToQColor(Color c) {
+    if (c == WindowBackground) return QApplication::palette().color(QPalette::Base);
+    if (c == ButtonFace) return QApplication::palette().color(QPalette::Button);
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+QFont ToQFont(const Font& f) {
+    const char* family = "Nimbus Sans";
+    for (const auto& s : kFonts)
+        if (std::strcmp(s.name, f.Name) == 0) family = s.family;
+    QFont q(QString::fromLatin1(family));
+    // Point sizes of a 96-dpi screen: 8.25 pt is 11 px, 12.75 pt is 17 px.
+    q.setPixelSize(int(std::lround(f.Size * 96.0 / 72.0)));
+    q.setBold(f.Bold);
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStyleStrategy(QFont::PreferAntialias);
+    return q;
+}
+
+QCursor CursorOf(MousePointer p) {
+    switch (p) {
+    case MousePointer::Hand: {
+        // The pointing hand, its hot spot on the tip of the index finger.
+        static QCursor hand = [] {
+            QSvgRenderer r(QStringLiteral(":/assets/shell/hand.svg"));
+            if (!r.isValid()) return QCursor(Qt::PointingHandCursor);
+            QPixmap pm(32, 32);
+            pm.fill(Qt::transparent);
+            QPainter painter(&pm);
+            r.render(&painter, QRectF(0, 0, 32, 32));
+            painter.end();
+            return QCursor(pm, 12, 1);
+        }();
+        return hand;
+    }
+    case MousePointer::IBeam: return QCursor(Qt::IBeamCursor);
+    case MousePointer::Arrow:
+    case MousePointer::Default: break;
+    }
+    return QCursor(Qt::ArrowCursor);
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,315 @@
+#include "forms/testing.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "forms/qt/views.h"
+
+#ifndef FORMS_DISC_DIR
+#define FORMS_DISC_DIR "disc"
+#endif
+
+namespace forms::testing {
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        auto* a = new QApplication(argc, argv);
+        a->setQuitOnLastWindowClosed(false);
+        return a;
+    }();
+    return *app;
+}
+
+}  // namespace
+
+struct User::Impl : Services {
+    // Services of the program under test.
+    double clock = 0;  // seconds since the first midnight; the time of day wraps
+    Options options;
+    std::filesystem::path dir;
+    std::vector<Message> messages;
+    std::string clipboard;
+    bool clipboardCleared = false;
+    std::deque<std::string> saveAnswers;
+    std::vector<SaveRequest> saveRequests;
+
+    double Now() override { return std::fmod(clock, 86400.0); }
+    ScreenSize Screen() override {
+        return {Twips(options.ScreenWidth * kTwipsPerPixel), Twips(options.ScreenHeight * kTwipsPerPixel)};
+    }
+    void MessageBox(const std::string& text, MessageIcon icon, const std::string& title) override {
+        messages.push_back({text, icon, title});
+    }
+    const std::filesystem::path& CurrentDirectory() override { return dir; }
+    void ClipboardClear() override {
+        clipboard.clear();
+        clipboardCleared = true;
+    }
+    void ClipboardSetText(const std::string& text) override { clipboard = text; }
+    std::string ClipboardText() override { return clipboard; }
+    std::string ShowSave(const SaveRequest& request) override {
+        saveRequests.push_back(request);
+        if (saveAnswers.empty()) return {};
+        std::string a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
+    }
+
+    // The hand-over between the program's thread and the script's.
+    std::mutex m;
+    std::condition_variable cv;
+    bool userTurn = false;
+    bool ended = false;
+    bool scriptDone = false;
+    std::function<void()> action;
+    double advance = 0;
+
+    void Idle(std::optional<double> maxWait) override {
+        std::unique_lock lk(m);
+        for (;;) {
+            if (advance > 0) {
+                if (maxWait && *maxWait <= advance) {
+                    // The pause's deadline comes first: the program goes on from there.
+                    clock += *maxWait;
+                    advance -= *maxWait;
+                    return;
+                }
+                clock += advance;
+                advance = 0;
+                if (maxWait) return;
+            }
+            if (action) {
+                auto a = std::move(action);
+                action = nullptr;
+                lk.unlock();
+                a();
+                return;
+            }
+            if (scriptDone) {
+                lk.unlock();
+                Program::Current().End();
+                return;
+            }
+            userTurn = true;
+            cv.notify_all();
+            cv.wait(lk, [this] { return !userTurn; });
+        }
+    }
+
+    // Script side.
+    void WaitForTurn(std::unique_lock<std::mutex>& lk) {
+        cv.wait(lk, [this] { return userTurn || ended; });
+    }
+    void Post(std::function<void()> a) {
+        std::unique_lock lk(m);
+        if (ended) return;
+        action = std::move(a);
+        userTurn = false;
+        cv.notify_all();
+        WaitForTurn(lk);
+    }
+};
+
+namespace {
+
+qt::FormView* ViewFor(const Form& f) { return qt::ViewOf(&f); }
+
+// The window-local pixel of a point of a form's client area.
+bool Locate(const Form& f, QPointF twips, QWindow*& window, QPoint& local) {
+    qt::FormView* v = ViewFor(f);
+    if (!v || !v->isVisible()) return false;
+    QWidget* top = v->window();
+    window = top->windowHandle();
+    if (!window) return false;
+    local = v->mapTo(top, QPoint(int(twips.x() / kTwipsPerPixel), int(twips.y() / kTwipsPerPixel)));
+    return true;
+}
+
+bool LocateControl(const Control& c, QWindow*& window, QPoint& local) {
+    qt::FormView* v = ViewFor(c.Owner());
+    if (!v || !v->isVisible()) return false;
+    QWidget* top = v->window();
+    window = top->windowHandle();
+    if (!window) return false;
+    local = v->mapTo(top, v->CentreOf(c));
+    return true;
+}
+
+Qt::Key QtKey(Key k) {
+    switch (k) {
+    case Key::Backspace: return Qt::Key_Backspace;
+    case Key::Delete: return Qt::Key_Delete;
+    case Key::Left: return Qt::Key_Left;
+    case Key::Right: return Qt::Key_Right;
+    case Key::Home: return Qt::Key_Home;
+    case Key::End: return Qt::Key_End;
+    case Key::Enter: return Qt::Key_Return;
+    case Key::Escape: return Qt::Key_Escape;
+    case Key::Tab: return Qt::Key_Tab;
+    }
+    return Qt::Key_unknown;
+}
+
+}  // namespace
+
+void User::Move(const Control& c) {
+    impl_.Post([&c] {
+        QWindow* w;
+        QPoint p;
+        if (LocateControl(c, w, p)) QTest::mouseMove(w, p);
+    });
+}
+
+void User::Move(const Form& f, Twips x, Twips y) {
+    impl_.Post([&f, x, y] {
+        QWindow* w;
+        QPoint p;
+        if (Locate(f, {x, y}, w, p)) QTest::mouseMove(w, p);
+    });
+}
+
+void User::Click(const Control& c) {
+    impl_.Post([&c] {
+        QWindow* w;
+        QPoint p;
+        if (!LocateControl(c, w, p)) return;
+        QTest::mouseMove(w, p);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    });
+}
+
+void User::Click(const Form& f, Twips x, Twips y) {
+    impl_.Post([&f, x, y] {
+        QWindow* w;
+        QPoint p;
+        if (!Locate(f, {x, y}, w, p)) return;
+        QTest::mouseMove(w, p);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    });
+}
+
+void User::Type(const TextBox& box, const std::string& text) {
+    // One key at a time, each its own turn, as a user types.
+    QString q = QString::fromStdString(text);
+    for (QChar ch : q) {
+        impl_.Post([&box, ch] {
+            qt::FormView* v = ViewFor(box.Owner());
+            QWidget* w = v ? v->WidgetOf(&box) : nullptr;
+            if (!w) return;
+            if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) w = pe->viewport()->parentWidget();
+            QTest::keyClick(w, ch.toLatin1() ? ch.toLatin1() : ' ');
+            if (!ch.toLatin1()) return;
+        });
+    }
+}
+
+void User::Press(const TextBox& box, Key key) {
+    impl_.Post([&box, key] {
+        qt::FormView* v = ViewFor(box.Owner());
+        QWidget* w = v ? v->WidgetOf(&box) : nullptr;
+        if (w) QTest::keyClick(w, QtKey(key));
+    });
+}
+
+void User::Press(const Form& f, Key key) {
+    impl_.Post([&f, key] {
+        if (qt::FormView* v = ViewFor(f)) QTest::keyClick(v, QtKey(key));
+    });
+}
+
+void User::Alt(const Form& f, char letter) {
+    impl_.Post([&f, letter] {
+        qt::FormView* v = ViewFor(f);
+        if (!v) return;
+        QWidget* target = v;
+        if (QWidget* fw = QApplication::focusWidget(); fw && v->isAncestorOf(fw)) target = fw;
+        QTest::keyClick(target, Qt::Key(Qt::Key_A + (std::toupper(letter) - 'A')), Qt::AltModifier);
+    });
+}
+
+void User::Close(const Form& f) {
+    impl_.Post([&f] {
+        QWidget* w = qt::WindowOf(&f);
+        if (!w) return;
+        QCloseEvent e;
+        QApplication::sendEvent(w, &e);
+    });
+}
+
+void User::Wait(double seconds) {
+    std::unique_lock lk(impl_.m);
+    if (impl_.ended || seconds <= 0) return;
+    impl_.advance = seconds;
+    impl_.userTurn = false;
+    impl_.cv.notify_all();
+    impl_.WaitForTurn(lk);
+}
+
+void User::Do(const std::function<void()>& code) { impl_.Post(code); }
+
+double User::Now() const { return std::fmod(impl_.clock, 86400.0); }
+bool User::Ended() const { return impl_.ended || !Program::Running() || Program::Current().Ending(); }
+Form* User::Active() const { return Ended() ? nullptr : Program::Current().Active(); }
+const std::filesystem::path& User::Dir() const { return impl_.dir; }
+const std::vector<Message>& User::Messages() const { return impl_.messages; }
+std::string User::Clipboard() const { return impl_.clipboard; }
+bool User::ClipboardCleared() const { return impl_.clipboardCleared; }
+void User::AnswerSave(const std::string& name) { impl_.saveAnswers.push_back(name); }
+const std::vector<SaveRequest>& User::SaveRequests() const { return impl_.saveRequests; }
+
+void Run(const Definition& def, const Options& options, const std::function<void(User&)>& script) {
+    App();
+    User::Impl impl;
+    impl.options = options;
+    impl.clock = options.StartTime;
+    char tmpl[] = "/tmp/forms-test-XXXXXX";
+    impl.dir = ::mkdtemp(tmpl);
+    for (const auto& [name, bytes] : options.Files) {
+        std::ofstream(impl.dir / name, std::ios::binary) << bytes;
+    }
+    for (const auto& name : options.DiscFiles) {
+        std::error_code ec;
+        std::filesystem::copy_file(std::filesystem::path(FORMS_DISC_DIR) / name, impl.dir / name, ec);
+    }
+    User user(impl);
+    {
+        Program program(def, impl);
+        std::thread scriptThread([&] {
+            {
+                std::unique_lock lk(impl.m);
+                impl.WaitForTurn(lk);
+            }
+            script(user);
+            std::unique_lock lk(impl.m);
+            impl.scriptDone = true;
+            impl.userTurn = false;
+            impl.cv.notify_all();
+        });
+        program.Run();
+        {
+            std::unique_lock lk(impl.m);
+            impl.ended = true;
+            impl.cv.notify_all();
+        }
+        scriptThread.join();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::error_code ec;
+    std::filesystem::remove_all(impl.dir, ec);
+}
+
+}  // namespace forms::testing

@@ -1,0 +1,646 @@
+#include "forms/qt/views.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QCloseEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <cmath>
+
+#include "forms/files.h"
+#include "forms/hittest.h"
+#include "forms/program.h"
+#include "forms/qt/qtutil.h"
+#include "forms/view.h"
+#include "forms/wrap.h"
+
+namespace forms::qt {
+
+namespace {
+
+std::map<const Form*, FormView*> views;
+std::map<const Form*, ContainerWindow*> containers;
+
+Program& P() { return Program::Current(); }
+
+QPointF ModelPoint(QPointF px) { return {px.x() * kTwipsPerPixel, px.y() * kTwipsPerPixel}; }
+
+QRectF PxRect(const RectT& r) { return {Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height)}; }
+
+// Windows-1252 code of a typed character; '?' when the code page has none.
+int CodeOf(QChar ch) {
+    if (ch.unicode() < 0x80) return ch.unicode();
+    auto b = ToCp1252(QString(ch).toStdString());
+    if (!b || b->size() != 1) return '?';
+    return static_cast<unsigned char>((*b)[0]);
+}
+
+QString CharOf(int code) {
+    std::string b(1, static_cast<char>(code));
+    return QString::fromStdString(FromCp1252(b));
+}
+
+// The character a key types, as the old key event saw it; 0 for keys that
+// type none (Delete, the arrows, Home, End...), which the box handles itself.
+int KeyAsciiOf(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return 0;
+    default: break;
+    }
+    if (e->modifiers() & Qt::AltModifier) return 0;
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    QString t = e->text();
+    if (t.isEmpty() || !t[0].isPrint()) return 0;
+    return CodeOf(t[0]);
+}
+
+// Multi-line boxes show line breaks as the widget wants them; the model keeps
+// the text as it was read or typed, with CR LF between typed lines.
+QString ForWidget(const TextBox& tb, const std::string& s) {
+    QString q = Q(s);
+    if (tb.MultiLine) {
+        q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        q.replace(QChar('\r'), QChar('\n'));
+    }
+    return q;
+}
+
+std::string FromWidget(const TextBox& tb, const QString& q) {
+    if (!tb.MultiLine) return q.toStdString();
+    QString t = q;
+    t.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return t.toStdString();
+}
+
+// A position in the widget's text (line breaks one character) as a position
+// in the model's text (where CR LF counts two, as it did).
+int ModelPosition(const TextBox& tb, int viewPos) {
+    if (!tb.MultiLine) return viewPos;
+    QString m = Q(tb.Text.get());
+    int view = 0, i = 0;
+    while (i < m.size() && view < viewPos) {
+        if (m[i] == '\r' && i + 1 < m.size() && m[i + 1] == '\n') i += 2;
+        else ++i;
+        ++view;
+    }
+    return i;
+}
+
+}  // namespace
+
+FormView* ViewOf(const Form* f) {
+    auto it = views.find(f);
+    return it == views.end() ? nullptr : it->second;
+}
+
+QWidget* WindowOf(const Form* f) {
+    if (auto it = containers.find(f); it != containers.end()) return it->second;
+    FormView* v = ViewOf(f);
+    return v ? v->window() : nullptr;
+}
+
+FormView::FormView(Form* f, QWidget* parent) : QWidget(parent), form(f) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QWidget* FormView::WidgetOf(const Control* c) const {
+    auto it = widgets_.find(c);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QPoint FormView::CentreOf(const Control& c) const {
+    if (QWidget* w = WidgetOf(&c)) return w->geometry().center();
+    QRectF r = PxRect(BoundsInForm(c));
+    return QPoint(int(r.left() + r.width() / 2), int(r.top() + r.height() / 2));
+}
+
+Control* FormView::At(QPointF px) const {
+    if (!form) return nullptr;
+    QPointF m = ModelPoint(px);
+    return HitTest(*form, Twips(m.x()), Twips(m.y()));
+}
+
+void FormView::SyncFromModel(bool repaint) {
+    if (!form) return;
+    for (Control* c : form->Controls())
+        if (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::OptionButton) SyncWidget(c);
+    if (repaint) update();
+}
+
+void FormView::SyncWidget(Control* c) {
+    QWidget* w = WidgetOf(c);
+    if (!w) {
+        if (c->Kind() == ControlKind::TextBox) {
+            auto* tb = static_cast<TextBox*>(c);
+            if (tb->MultiLine) {
+                auto* e = new QPlainTextEdit(this);
+                e->setLineWrapMode(QPlainTextEdit::NoWrap);
+                e->setHorizontalScrollBarPolicy(
+                    tb->ScrollBars == ScrollBars::Horizontal || tb->ScrollBars == ScrollBars::Both
+                        ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                e->setVerticalScrollBarPolicy(
+                    tb->ScrollBars == ScrollBars::Vertical || tb->ScrollBars == ScrollBars::Both
+                        ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+                e->setFrameShape(QFrame::StyledPanel);
+                QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, tb, e] {
+                    if (pushing_ || !form) return;
+                    std::string t = FromWidget(*tb, e->toPlainText());
+                    pushedText_[tb] = t;
+                    tb->TextEdited(t);
+                });
+                QObject::connect(e, &QPlainTextEdit::selectionChanged, this, [this, tb, e] {
+                    if (!form) return;
+                    QTextCursor cur = e->textCursor();
+                    int a = ModelPosition(*tb, cur.selectionStart());
+                    int b = ModelPosition(*tb, cur.selectionEnd());
+                    tb->SelStart = a;
+                    tb->SelLength = b - a;
+                });
+                e->viewport()->setMouseTracking(true);
+                e->viewport()->installEventFilter(this);
+                w = e;
+            } else {
+                auto* e = new QLineEdit(this);
+                QObject::connect(e, &QLineEdit::textEdited, this, [this, tb](const QString& q) {
+                    if (pushing_ || !form) return;
+                    std::string t = q.toStdString();
+                    pushedText_[tb] = t;
+                    tb->TextEdited(t);
+                });
+                QObject::connect(e, &QLineEdit::selectionChanged, this, [this, tb, e] {
+                    if (!form) return;
+                    tb->SelStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+                    tb->SelLength = int(e->selectedText().size());
+                });
+                QObject::connect(e, &QLineEdit::cursorPositionChanged, this, [this, tb, e] {
+                    if (!form || e->hasSelectedText()) return;
+                    tb->SelStart = e->cursorPosition();
+                    tb->SelLength = 0;
+                });
+                w = e;
+            }
+        } else {
+            auto* ob = static_cast<OptionButton*>(c);
+            auto* r = new QRadioButton(this);
+            r->setAutoExclusive(false);
+            r->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(r, &QRadioButton::clicked, this, [this, ob] {
+                if (!form || !P().AcceptsInput(*form)) return;
+                ob->Value = true;
+                SyncFromModel(false);
+            });
+            w = r;
+        }
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+        widgets_[c] = w;
+    }
+    RectT b = BoundsInForm(*c);
+    w->setGeometry(PxI(b.Left), PxI(b.Top), PxI(b.Width), PxI(b.Height));
+    w->setEnabled(c->Enabled);
+    if (c->Kind() == ControlKind::TextBox) {
+        auto* tb = static_cast<TextBox*>(c);
+        w->setFont(ToQFont(tb->Font));
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, ToQColor(tb->BackColor));
+        pal.setColor(QPalette::Text, ToQColor(tb->ForeColor));
+        w->setPalette(pal);
+        auto pushed = pushedText_.find(tb);
+        if (pushed == pushedText_.end() || pushed->second != tb->Text.get()) {
+            pushing_ = true;
+            QString q = ForWidget(*tb, tb->Text.get());
+            if (auto* le = qobject_cast<QLineEdit*>(w)) {
+                le->setText(q);
+                le->setReadOnly(tb->Locked);
+            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+                pe->setPlainText(q);
+                pe->setReadOnly(tb->Locked);
+            }
+            pushing_ = false;
+            pushedText_[tb] = tb->Text.get();
+        }
+    } else {
+        auto* ob = static_cast<OptionButton*>(c);
+        auto* r = static_cast<QRadioButton*>(w);
+        if (r->text() != Q(ob->Caption)) {
+            r->setText(Q(ob->Caption));
+            // The access key is the window's to handle, at the moment it is pressed.
+            r->setShortcut(QKeySequence());
+        }
+        r->setFont(ToQFont(ob->Font));
+        r->setAutoFillBackground(true);
+        QPalette pal = r->palette();
+        pal.setColor(QPalette::Window, ToQColor(ob->BackColor));
+        pal.setColor(QPalette::WindowText, ToQColor(ob->ForeColor));
+        r->setPalette(pal);
+        r->setChecked(ob->Value.get());
+    }
+    w->setVisible(c->Visible && (!c->Container() || c->Container()->Visible));
+}
+
+void FormView::PaintControl(QPainter& p, const Control& c, QPointF offset) {
+    QRectF r = PxRect({c.Left, c.Top, c.Width, c.Height}).translated(offset);
+    switch (c.Kind()) {
+    case ControlKind::Label: {
+        auto& l = static_cast<const Label&>(c);
+        if (l.Opaque) p.fillRect(r, ToQColor(l.BackColor));
+        QFont font = ToQFont(l.Font);
+        p.setFont(font);
+        p.setPen(ToQColor(l.ForeColor));
+        QFontMetricsF fm(font);
+        auto lines = WrapCaption(l.Caption, r.width(),
+                                 [&fm](const std::string& s) { return fm.horizontalAdvance(Q(s)); });
+        p.save();
+        p.setClipRect(r);
+        double y = r.top();
+        for (const auto& line : lines) {
+            QString q = Q(line);
+            double x = r.left();
+            double w = fm.horizontalAdvance(q);
+            if (l.Alignment == Alignment::Center) x += (r.width() - w) / 2;
+            else if (l.Alignment == Alignment::Right) x += r.width() - w;
+            p.drawText(QPointF(x, y + fm.ascent()), q);
+            y += fm.height();
+        }
+        p.restore();
+        break;
+    }
+    case ControlKind::Image: {
+        auto& im = static_cast<const Image&>(c);
+        DrawPicture(p, im.Picture, r, im.Stretch);
+        if (im.Border) {
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r.left(), r.top(), Px(im.ShownWidth()) - 1, Px(im.ShownHeight()) - 1));
+        }
+        break;
+    }
+    case ControlKind::Line: {
+        auto& l = static_cast<const Line&>(c);
+        QPen pen(ToQColor(l.BorderColor), l.BorderWidth, Qt::SolidLine, Qt::SquareCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(Px(l.X1), Px(l.Y1)) + offset, QPointF(Px(l.X2), Px(l.Y2)) + offset);
+        break;
+    }
+    case ControlKind::Frame: {
+        auto& f = static_cast<const Frame&>(c);
+        p.fillRect(r, ToQColor(f.BackColor));
+        QFont font = ToQFont(f.Font);
+        p.setFont(font);
+        QFontMetricsF fm(font);
+        double top = r.top() + fm.height() / 2;
+        // An etched border, broken where the caption stands.
+        QRectF box(r.left() + 0.5, top + 0.5, r.width() - 2, r.bottom() - top - 2);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(box);
+        p.setPen(Qt::white);
+        p.drawRect(box.translated(1, 1));
+        if (!f.Caption.empty()) {
+            QString q = Q(f.Caption);
+            QRectF cap(r.left() + 8, r.top(), fm.horizontalAdvance(q) + 4, fm.height());
+            p.fillRect(cap, ToQColor(f.BackColor));
+            p.setPen(ToQColor(f.ForeColor));
+            p.drawText(QPointF(cap.left() + 2, r.top() + fm.ascent()), q);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void FormView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (!form) {
+        p.fillRect(rect(), palette().window());
+        return;
+    }
+    p.fillRect(rect(), ToQColor(form->BackColor));
+    const auto& cs = form->Controls();
+    for (const Control* c : cs)
+        if (!c->Windowed() && !c->Container() && c->Visible) PaintControl(p, *c, {});
+    for (const Control* f : cs) {
+        if (f->Kind() != ControlKind::Frame || !f->Visible) continue;
+        PaintControl(p, *f, {});
+        QPointF off(Px(f->Left), Px(f->Top));
+        for (const Control* c : cs)
+            if (c->Container() == f && !c->Windowed() && c->Visible) PaintControl(p, *c, off);
+    }
+}
+
+void FormView::mouseMoveEvent(QMouseEvent* e) {
+    if (!form || !P().AcceptsInput(*form)) return;
+    Control* c = At(e->position());
+    setCursor(CursorOf(c ? c->MousePointer : form->MousePointer));
+    if (e->buttons() != Qt::NoButton) return;
+    if (c) {
+        // A control without a move handler swallows the move.
+        if (c->MouseMove) P().Dispatch(*form, c->MouseMove);
+    } else if (form->MouseMove) {
+        P().Dispatch(*form, form->MouseMove);
+    }
+}
+
+void FormView::mousePressEvent(QMouseEvent* e) {
+    if (!form || !P().AcceptsInput(*form) || e->button() != Qt::LeftButton) return;
+    pressed_ = At(e->position());
+    pressedForm_ = pressed_ == nullptr;
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent* e) {
+    if (!form || !P().AcceptsInput(*form) || e->button() != Qt::LeftButton) return;
+    Control* c = At(e->position());
+    const Control* pressed = pressed_;
+    bool pressedForm = pressedForm_;
+    pressed_ = nullptr;
+    pressedForm_ = false;
+    // A click is a press and a release over the same control.
+    if (c && c == pressed) {
+        if (c->Click) P().Dispatch(*form, c->Click);
+    } else if (!c && pressedForm && form->Click) {
+        P().Dispatch(*form, form->Click);
+    }
+}
+
+bool FormView::HandleAccessKey(QKeyEvent* e) {
+    if (!form || !(e->modifiers() & Qt::AltModifier)) return false;
+    if (e->key() < Qt::Key_A || e->key() > Qt::Key_Z) return false;
+    char letter = char('A' + (e->key() - Qt::Key_A));
+    for (Control* c : form->Controls()) {
+        if (c->Kind() != ControlKind::OptionButton || !c->Visible || !c->Enabled) continue;
+        auto* ob = static_cast<OptionButton*>(c);
+        if (ob->AccessKey() != letter) continue;
+        if (P().AcceptsInput(*form)) {
+            ob->Value = true;
+            SyncFromModel(false);
+        }
+        return true;
+    }
+    return false;
+}
+
+void FormView::keyPressEvent(QKeyEvent* e) {
+    if (HandleAccessKey(e)) return;
+    QWidget::keyPressEvent(e);
+}
+
+bool FormView::HandleTextKey(TextBox* tb, QKeyEvent* e) {
+    int original = KeyAsciiOf(e);
+    if (original == 0) return false;  // the box handles it
+    int k = original;
+    if (tb->KeyPress) P().Dispatch(*form, [tb, &k] { tb->KeyPress(k); });
+    if (!form) return true;
+    if (k == 0) return true;  // the handler discarded it
+    QWidget* w = WidgetOf(tb);
+    if (k >= 32 && tb->MaxLength > 0) {
+        int len = int(Q(tb->Text.get()).size());
+        if (len - tb->SelLength + 1 > tb->MaxLength) return true;
+    }
+    if (k != original && k >= 32) {
+        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+            le->insert(CharOf(k));
+            return true;
+        }
+        if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+            pe->insertPlainText(CharOf(k));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* e) {
+    if (!form) return false;
+    QWidget* w = qobject_cast<QWidget*>(watched);
+    // The scrolled text area of a multi-line box stands for the box.
+    if (w && w->parentWidget() && qobject_cast<QPlainTextEdit*>(w->parentWidget()))
+        w = w->parentWidget();
+    Control* c = nullptr;
+    for (auto& [ctl, widget] : widgets_)
+        if (widget == w) c = const_cast<Control*>(ctl);
+    if (!c) return false;
+    switch (e->type()) {
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (!P().AcceptsInput(*form)) return true;
+        if (me->buttons() == Qt::NoButton && c->MouseMove) P().Dispatch(*form, c->MouseMove);
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return !P().AcceptsInput(*form);
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (!P().AcceptsInput(*form)) return true;
+        if (HandleAccessKey(ke)) return true;
+        if (c->Kind() == ControlKind::TextBox) return HandleTextKey(static_cast<TextBox*>(c), ke);
+        return false;
+    }
+    case QEvent::ShortcutOverride: {
+        // Keys the window handles itself must reach it before any shortcut.
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if ((ke->modifiers() & Qt::AltModifier) || (ke->modifiers() & Qt::ControlModifier)) {
+            e->accept();
+            return true;
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+bool FormView::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && form) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        Control* c = At(he->pos());
+        if (c && !c->ToolTipText.empty()) QToolTip::showText(he->globalPos(), Q(c->ToolTipText), this);
+        else QToolTip::hideText();
+        return true;
+    }
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->modifiers() & Qt::AltModifier) {
+            e->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void FormView::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (!form) {
+        e->accept();
+        return;
+    }
+    // Only a window with a control box closes by the window manager's hand,
+    // and not while a modal window stands over it.
+    if (form->ControlBox && P().AcceptsInput(*form)) P().Unload(*form);
+}
+
+ContainerWindow::ContainerWindow(Form* f) : form(f) {
+    client = new FormView(f, this);
+    setCentralWidget(client);
+}
+
+void ContainerWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (!form) {
+        e->accept();
+        return;
+    }
+    // The container has no handler for being closed: it ends the program,
+    // unless a modal window is open.
+    if (P().AcceptsInput(*form)) P().Unload(*form);
+}
+
+}  // namespace forms::qt
+
+namespace forms::view {
+
+using namespace forms::qt;
+
+namespace {
+
+Qt::WindowFlags FlagsOf(const Form& f) {
+    Qt::WindowFlags flags = f.ShowInTaskbar ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (f.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (f.ControlBox && f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (f.ControlBox && f.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+bool Sizable(const Form& f) {
+    return f.BorderStyle == BorderStyle::Sizable || f.BorderStyle == BorderStyle::SizableToolWindow;
+}
+
+struct Seen {
+    std::uint64_t generation = 0;
+};
+std::map<const Form*, Seen> seen;
+
+void SyncForm(Program& p, Form* f, bool repaint) {
+    QWidget* top = nullptr;
+    FormView* v = ViewOf(f);
+    if (f->Kind() == FormKind::Container) {
+        ContainerWindow* cw = containers.count(f) ? containers[f] : nullptr;
+        if (!cw) {
+            cw = new ContainerWindow(f);
+            containers[f] = cw;
+            views[f] = cw->client;
+            cw->setWindowFlags(Qt::Window);
+        }
+        v = cw->client;
+        top = cw;
+        int cwPx = PxI(f->ClientWidth()), chPx = PxI(f->ClientHeight());
+        QSize want(cwPx, chPx + (cw->menuWidget() && cw->menuWidget()->isVisible() ? cw->menuWidget()->height() : 0));
+        if (cw->size() != want) cw->resize(want);
+    } else if (f->Kind() == FormKind::Page) {
+        Form* c = p.ContainerForm();
+        FormView* parent = c ? ViewOf(c) : nullptr;
+        if (!v) {
+            v = new FormView(f, parent);
+            views[f] = v;
+        }
+        v->setGeometry(PxI(f->Left), PxI(f->Top), PxI(f->ClientWidth()), PxI(f->ClientHeight()));
+    } else {
+        if (!v) {
+            v = new FormView(f, nullptr);
+            v->setWindowFlags(FlagsOf(*f));
+            views[f] = v;
+        }
+        top = v;
+        QSize client(PxI(f->ClientWidth()), PxI(f->ClientHeight()));
+        if (Sizable(*f)) {
+            v->setMinimumSize(0, 0);
+            v->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (v->size() != client) v->resize(client);
+        } else if (v->size() != client || v->minimumSize() != client) {
+            v->setFixedSize(client);
+        }
+    }
+    if (top) {
+        top->move(PxI(f->Left), PxI(f->Top));
+        if (top->windowTitle() != Q(f->Caption)) top->setWindowTitle(Q(f->Caption));
+        if (!f->Icon.Empty() && top->windowIcon().isNull()) {
+            QPixmap pm(32, 32);
+            pm.fill(Qt::transparent);
+            QPainter painter(&pm);
+            DrawPicture(painter, f->Icon, QRectF(0, 0, 32, 32), true);
+            painter.end();
+            top->setWindowIcon(QIcon(pm));
+        }
+    }
+    v->SyncFromModel(repaint);
+    QWidget* shown = top ? top : v;
+    bool visible = f->Visible && !p.Ending();
+    if (visible && !shown->isVisible()) {
+        if (f->Kind() == FormKind::TopLevel)
+            v->setWindowModality(p.IsModal(*f) ? Qt::ApplicationModal : Qt::NonModal);
+        shown->show();
+        // The offscreen platform (tests) has no stacking of its own to change.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            if (f->Kind() == FormKind::Page) v->raise();
+            if (top) {
+                top->raise();
+                top->activateWindow();
+            }
+        }
+    } else if (!visible && shown->isVisible()) {
+        shown->hide();
+    }
+}
+
+}  // namespace
+
+void Sync(Program& p) {
+    for (Form* f : p.LoadedForms()) {
+        Seen& s = seen[f];
+        bool repaint = s.generation != p.Generation();
+        s.generation = p.Generation();
+        SyncForm(p, f, repaint);
+    }
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Detach(Form& f) {
+    seen.erase(&f);
+    if (auto it = containers.find(&f); it != containers.end()) {
+        it->second->form = nullptr;
+        it->second->client->form = nullptr;
+        it->second->hide();
+        it->second->deleteLater();
+        containers.erase(it);
+        views.erase(&f);
+        return;
+    }
+    if (auto it = views.find(&f); it != views.end()) {
+        FormView* v = it->second;
+        v->form = nullptr;
+        v->hide();
+        // A page's widget may belong to a container that is going too.
+        v->setParent(nullptr);
+        v->deleteLater();
+        views.erase(it);
+    }
+}
+
+}  // namespace forms::view

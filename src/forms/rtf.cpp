@@ -1,0 +1,531 @@
+#include "forms/rtf.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <utility>
+
+namespace forms::rtf {
+namespace {
+
+// The jokes file is a few kilobytes; anything this large is not ours, and
+// reading it whole would only stall the window.
+constexpr std::size_t kMaxInput = std::size_t{8} << 20;
+// Saved group states are bounded so that hostile nesting costs no memory;
+// deeper groups share the state of the deepest saved one.
+constexpr std::size_t kMaxDepth = 256;
+// Parameters beyond this are nonsense anyway; saturating keeps the arithmetic
+// on them free of overflow.
+constexpr std::int64_t kParamLimit = 1'000'000'000;
+constexpr int kDefaultHalfPoints = 24;
+// Word's own limits (1 to 1638 points); also keeps the painter away from
+// absurd font sizes.
+constexpr int kMinHalfPoints = 2;
+constexpr int kMaxHalfPoints = 3276;
+constexpr std::size_t kMaxFontName = 256;
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Windows-1252 0x80..0x9F. The five bytes the code page leaves undefined map
+// to the C1 controls of the same value, as Windows itself converts them.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// Destinations whose contents are never shown. Sorted for binary search.
+// \fldinst is here because a field's visible text lives in \fldrslt.
+constexpr std::array<std::string_view, 51> kSkippedDestinations = {
+    "aftncn", "aftnsep", "aftnsepc", "annotation", "atnauthor", "atnid", "author",
+    "bkmkend", "bkmkstart", "colorschememapping", "comment", "company", "datastore",
+    "doccomm", "docvar", "falt", "filetbl", "fldinst", "footer", "footerf", "footerl",
+    "footerr", "footnote", "ftncn", "ftnsep", "ftnsepc", "generator", "header",
+    "headerf", "headerl", "headerr", "info", "keywords", "latentstyles",
+    "listoverridetable", "listtable", "nonshppict", "objdata", "object", "operator",
+    "pgdsctbl", "pict", "pn", "revtbl", "rsidtbl", "stylesheet", "subject", "template",
+    "themedata", "title", "xmlnsfl",
+};
+
+static_assert(std::is_sorted(kSkippedDestinations.begin(), kSkippedDestinations.end()));
+
+bool IsSkippedDestination(std::string_view word) {
+  return std::binary_search(kSkippedDestinations.begin(), kSkippedDestinations.end(), word);
+}
+
+// Control characters other than tab would show as boxes or upset the text
+// widget; line structure comes only from \par and \line.
+bool IsDroppedControl(char32_t cp) { return cp < 0x20 && cp != U'\t'; }
+
+char32_t FromCp1252(unsigned char byte) {
+  if (byte >= 0x80 && byte < 0xA0) return kCp1252High[byte - 0x80];
+  return byte;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Control words that stand for a single character.
+std::optional<char32_t> CharacterWord(std::string_view word) {
+  static constexpr std::pair<std::string_view, char32_t> kWords[] = {
+      {"line", U'\n'},        {"tab", U'\t'},          {"emdash", 0x2014},
+      {"endash", 0x2013},     {"bullet", 0x2022},      {"lquote", 0x2018},
+      {"rquote", 0x2019},     {"ldblquote", 0x201C},   {"rdblquote", 0x201D},
+      {"emspace", 0x2003},    {"enspace", 0x2002},     {"qmspace", 0x2005},
+  };
+  for (const auto& [name, cp] : kWords) {
+    if (name == word) return cp;
+  }
+  return std::nullopt;
+}
+
+bool IsUnderlineWord(std::string_view word) {
+  static constexpr std::string_view kWords[] = {"ul",    "uld",   "uldash", "uldashd",
+                                                "uldb",  "ulth",  "ulw",    "ulwave"};
+  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
+}
+
+enum class Destination : std::uint8_t { Text, FontTable, ColorTable, Skip };
+
+struct CharState {
+  int font = -1;  // font number; -1 = none
+  int halfPoints = kDefaultHalfPoints;
+  bool bold = false, italic = false, underline = false;
+  int color = -1;  // colour table index; -1 = automatic
+  bool operator==(const CharState&) const = default;
+};
+
+struct GroupState {
+  CharState chars;
+  Destination destination = Destination::Text;
+  std::int64_t unicodeSkip = 1;  // \ucN
+};
+
+class Parser {
+ public:
+  explicit Parser(std::string_view input) : in_(input) {}
+
+  Document Run() {
+    while (pos_ < in_.size()) {
+      const char c = in_[pos_++];
+      if (c == '{') {
+        fallbackLeft_ = 0;
+        OpenGroup();
+      } else if (c == '}') {
+        fallbackLeft_ = 0;
+        // Whatever follows the document's closing brace is not part of it.
+        if (!CloseGroup()) break;
+      } else if (c == '\\') {
+        ReadControl();
+      } else if (c != '\r' && c != '\n') {
+        TextByte(static_cast<unsigned char>(c));
+      }
+    }
+    Flush();
+    if (!paragraph_.runs.empty()) doc_.paragraphs.push_back(std::move(paragraph_));
+    return std::move(doc_);
+  }
+
+ private:
+  void OpenGroup() {
+    if (saved_.size() < kMaxDepth) {
+      saved_.push_back(cur_);
+    } else {
+      ++overflow_;
+    }
+  }
+
+  // Returns false once the outermost group has closed.
+  bool CloseGroup() {
+    if (cur_.destination == Destination::FontTable) CommitFont();
+    if (overflow_ > 0) {
+      --overflow_;
+    } else if (!saved_.empty()) {
+      cur_ = saved_.back();
+      saved_.pop_back();
+    }
+    return !saved_.empty() || overflow_ > 0;
+  }
+
+  void ReadControl() {
+    if (pos_ >= in_.size()) return;
+    const char c = in_[pos_];
+    if (!IsLetter(c)) {
+      ++pos_;
+      ReadSymbol(c);
+      return;
+    }
+    const std::size_t start = pos_;
+    while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
+    const std::string_view word = in_.substr(start, pos_ - start);
+
+    bool hasParam = false;
+    std::int64_t param = 0;
+    bool negative = false;
+    if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
+      negative = true;
+      ++pos_;
+    }
+    if (pos_ < in_.size() && IsDigit(in_[pos_])) {
+      hasParam = true;
+      while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+        if (param < kParamLimit) param = param * 10 + (in_[pos_] - '0');
+        ++pos_;
+      }
+      param = std::min(param, kParamLimit);
+      if (negative) param = -param;
+    }
+    if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+    HandleWord(word, hasParam, param);
+  }
+
+  void ReadSymbol(char c) {
+    if (c == '\'') {
+      // A malformed escape is dropped; the bytes after it read as text.
+      if (pos_ + 1 < in_.size()) {
+        const int hi = HexValue(in_[pos_]);
+        const int lo = HexValue(in_[pos_ + 1]);
+        if (hi >= 0 && lo >= 0) {
+          pos_ += 2;
+          if (!ConsumeFallback()) PutText(FromCp1252(static_cast<unsigned char>(hi * 16 + lo)));
+        }
+      }
+      return;
+    }
+    if (ConsumeFallback()) return;
+    switch (c) {
+      case '\\':
+      case '{':
+      case '}':
+        Put(static_cast<unsigned char>(c));
+        break;
+      case '~':
+        Put(0x00A0);
+        break;
+      case '_':
+        Put(0x2011);
+        break;
+      case '*':
+        if (overflow_ == 0) cur_.destination = Destination::Skip;
+        break;
+      case '\r':
+      case '\n':
+        // An escaped line end is an old spelling of \par.
+        EndParagraph();
+        break;
+      default:  // \- (optional hyphen), \| and friends: nothing to show
+        break;
+    }
+  }
+
+  void HandleWord(std::string_view word, bool hasParam, std::int64_t param) {
+    if (word == "bin") {
+      // Raw bytes follow; they must not be read as braces or text even while
+      // the fallback or the destination is being skipped.
+      if (param > 0) {
+        pos_ += static_cast<std::size_t>(
+            std::min<std::int64_t>(param, static_cast<std::int64_t>(in_.size() - pos_)));
+      }
+      return;
+    }
+    if (ConsumeFallback()) return;
+    if (cur_.destination == Destination::Skip) return;
+
+    if (word == "par") {
+      EndParagraph();
+      return;
+    }
+    if (word == "u") {
+      PutText(UnicodeFromParam(param));
+      fallbackLeft_ = cur_.unicodeSkip;
+      return;
+    }
+    if (auto cp = CharacterWord(word)) {
+      Put(*cp);
+      return;
+    }
+
+    // Everything below changes state, which groups nested too deeply may not.
+    if (overflow_ > 0) return;
+
+    if (word == "fonttbl") {
+      cur_.destination = Destination::FontTable;
+      fontName_.clear();
+      fontBeingNamed_ = -1;
+      return;
+    }
+    if (word == "colortbl") {
+      cur_.destination = Destination::ColorTable;
+      colors_.clear();
+      ResetColorComponents();
+      return;
+    }
+    if (IsSkippedDestination(word)) {
+      cur_.destination = Destination::Skip;
+      return;
+    }
+    if (word == "uc") {
+      cur_.unicodeSkip = std::max<std::int64_t>(param, 0);
+      return;
+    }
+
+    const int value = static_cast<int>(param);
+    const bool on = !hasParam || param != 0;
+    switch (cur_.destination) {
+      case Destination::FontTable:
+        if (word == "f") {
+          CommitFont();
+          fontBeingNamed_ = value;
+        }
+        return;
+      case Destination::ColorTable:
+        if (word == "red") SetComponent(red_, value);
+        if (word == "green") SetComponent(green_, value);
+        if (word == "blue") SetComponent(blue_, value);
+        return;
+      case Destination::Skip:
+        return;
+      case Destination::Text:
+        break;
+    }
+
+    CharState& chars = cur_.chars;
+    if (word == "b") {
+      chars.bold = on;
+    } else if (word == "i") {
+      chars.italic = on;
+    } else if (IsUnderlineWord(word)) {
+      chars.underline = on;
+    } else if (word == "ulnone") {
+      chars.underline = false;
+    } else if (word == "plain") {
+      chars = CharState{};
+      chars.font = defaultFont_;
+    } else if (word == "f") {
+      chars.font = hasParam ? value : -1;
+    } else if (word == "deff") {
+      defaultFont_ = value;
+      chars.font = value;
+    } else if (word == "fs") {
+      chars.halfPoints = hasParam ? std::clamp(value, kMinHalfPoints, kMaxHalfPoints)
+                                  : kDefaultHalfPoints;
+    } else if (word == "cf") {
+      chars.color = value >= 0 ? value : -1;
+    }
+    // \pard and every other word leave the character format alone.
+  }
+
+  static char32_t UnicodeFromParam(std::int64_t n) {
+    // RTF writes code points above 32767 as negative 16-bit numbers.
+    if (n < 0) n += 65536;
+    if (n <= 0 || n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF)) return kReplacement;
+    return static_cast<char32_t>(n);
+  }
+
+  // After \uN the next N characters are the fallback for old readers; each
+  // byte, \'xx or control word counts as one.
+  bool ConsumeFallback() {
+    if (fallbackLeft_ == 0) return false;
+    --fallbackLeft_;
+    return true;
+  }
+
+  void TextByte(unsigned char byte) {
+    if (ConsumeFallback()) return;
+    switch (cur_.destination) {
+      case Destination::Skip:
+        return;
+      case Destination::ColorTable:
+        if (byte == ';') CommitColor();
+        return;
+      case Destination::FontTable:
+        if (byte == ';') {
+          CommitFont();
+          return;
+        }
+        break;
+      case Destination::Text:
+        break;
+    }
+    PutText(FromCp1252(byte));
+  }
+
+  // For characters taken from the file's text rather than from control words.
+  void PutText(char32_t cp) {
+    if (!IsDroppedControl(cp)) Put(cp);
+  }
+
+  void Put(char32_t cp) {
+    if (cur_.destination == Destination::FontTable) {
+      if (cp == U'\n' || cp == U'\t') return;
+      std::string encoded;
+      AppendUtf8(encoded, cp);
+      if (fontName_.size() + encoded.size() <= kMaxFontName) fontName_ += encoded;
+      return;
+    }
+    if (cur_.destination != Destination::Text) return;
+    if (pendingText_.empty()) {
+      pendingChars_ = cur_.chars;
+    } else if (!(pendingChars_ == cur_.chars)) {
+      Flush();
+      pendingChars_ = cur_.chars;
+    }
+    AppendUtf8(pendingText_, cp);
+  }
+
+  void Flush() {
+    if (pendingText_.empty()) return;
+    Format format = Resolve(pendingChars_);
+    if (!paragraph_.runs.empty() && paragraph_.runs.back().format == format) {
+      paragraph_.runs.back().text += pendingText_;
+    } else {
+      paragraph_.runs.push_back({pendingText_, std::move(format)});
+    }
+    pendingText_.clear();
+  }
+
+  void EndParagraph() {
+    if (cur_.destination != Destination::Text) return;
+    Flush();
+    doc_.paragraphs.push_back(std::move(paragraph_));
+    paragraph_ = {};
+  }
+
+  Format Resolve(const CharState& chars) const {
+    Format format;
+    if (auto it = fonts_.find(chars.font); it != fonts_.end()) format.font = it->second;
+    format.size = static_cast<float>(chars.halfPoints) / 2.0f;
+    format.bold = chars.bold;
+    format.italic = chars.italic;
+    format.underline = chars.underline;
+    if (chars.color >= 0 && static_cast<std::size_t>(chars.color) < colors_.size()) {
+      format.color = colors_[static_cast<std::size_t>(chars.color)];
+    }
+    return format;
+  }
+
+  void CommitFont() {
+    const auto first = fontName_.find_first_not_of(' ');
+    if (fontBeingNamed_ >= 0 && first != std::string::npos) {
+      const auto last = fontName_.find_last_not_of(' ');
+      fonts_.insert_or_assign(fontBeingNamed_, fontName_.substr(first, last - first + 1));
+    }
+    fontName_.clear();
+  }
+
+  void SetComponent(int& component, int value) {
+    component = std::clamp(value, 0, 255);
+    colorHasComponent_ = true;
+  }
+
+  void ResetColorComponents() {
+    red_ = green_ = blue_ = 0;
+    colorHasComponent_ = false;
+  }
+
+  void CommitColor() {
+    // An entry with no components is the automatic colour (usually entry 0).
+    if (colorHasComponent_) {
+      colors_.push_back(static_cast<uint32_t>(blue_) << 16 |
+                        static_cast<uint32_t>(green_) << 8 | static_cast<uint32_t>(red_));
+    } else {
+      colors_.push_back(std::nullopt);
+    }
+    ResetColorComponents();
+  }
+
+  std::string_view in_;
+  std::size_t pos_ = 0;
+
+  GroupState cur_;
+  std::vector<GroupState> saved_;
+  std::size_t overflow_ = 0;  // open groups beyond kMaxDepth
+  std::int64_t fallbackLeft_ = 0;
+
+  std::map<int, std::string> fonts_;
+  int defaultFont_ = -1;
+  int fontBeingNamed_ = -1;
+  std::string fontName_;
+
+  std::vector<std::optional<uint32_t>> colors_;
+  int red_ = 0, green_ = 0, blue_ = 0;
+  bool colorHasComponent_ = false;
+
+  Document doc_;
+  Paragraph paragraph_;
+  std::string pendingText_;
+  CharState pendingChars_;
+};
+
+Document ParsePlainText(std::string_view text) {
+  Document doc;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    Paragraph paragraph;
+    std::string line;
+    while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r') {
+      const char32_t cp = FromCp1252(static_cast<unsigned char>(text[pos++]));
+      if (!IsDroppedControl(cp)) AppendUtf8(line, cp);
+    }
+    // CRLF, LF and a lone CR (old Macintosh files) all end a line.
+    if (pos < text.size() && text[pos] == '\r') {
+      ++pos;
+      if (pos < text.size() && text[pos] == '\n') ++pos;
+    } else if (pos < text.size()) {
+      ++pos;
+    }
+    if (!line.empty()) paragraph.runs.push_back({std::move(line), Format{}});
+    doc.paragraphs.push_back(std::move(paragraph));
+  }
+  return doc;
+}
+
+bool LooksLikeRtf(std::string_view bytes) {
+  const auto start = bytes.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && bytes.substr(start).starts_with("{\\rtf");
+}
+
+}  // namespace
+
+Document Parse(std::string_view bytes) {
+  bytes = bytes.substr(0, std::min(bytes.size(), kMaxInput));
+  if (!LooksLikeRtf(bytes)) return ParsePlainText(bytes);
+  return Parser(bytes).Run();
+}
+
+std::string PlainText(const Document& document) {
+  std::string out;
+  for (std::size_t i = 0; i < document.paragraphs.size(); ++i) {
+    if (i > 0) out += '\n';
+    for (const Run& run : document.paragraphs[i].runs) out += run.text;
+  }
+  return out;
+}
+
+}  // namespace forms::rtf

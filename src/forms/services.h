@@ -1,0 +1,39 @@
+#pragma once
+// What the windows ask of the machine, each with a real implementation and
+// one for tests.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "forms/units.h"
+
+namespace forms {
+
+struct ScreenSize { Twips Width; Twips Height; };
+
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+
+struct SaveRequest {
+    std::string Filter;    // "description|pattern|description|pattern..."
+    int FilterIndex = 1;   // counted from 1
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+    // The time of day in seconds since midnight, with its fraction.
+    virtual double Now() = 0;
+    virtual ScreenSize Screen() = 0;
+    // Waits until an event arrives or maxWait seconds have gone by; with no
+    // limit, until an event arrives. Never spins.
+    virtual void Idle(std::optional<double> maxWait) = 0;
+    virtual void MessageBox(const std::string& text, MessageIcon icon, const std::string& title) = 0;
+    virtual const std::filesystem::path& CurrentDirectory() = 0;
+    virtual void ClipboardClear() = 0;
+    virtual void ClipboardSetText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
+    // The file name that a save dialog reports: empty when the user cancelled.
+    virtual std::string ShowSave(const SaveRequest& request) = 0;
+};
+
+}  // namespace forms

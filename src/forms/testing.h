@@ -1,0 +1,76 @@
+#pragma once
+// Runs a program headless, on a virtual clock, and acts on it as a user would.
+// The test reads as a user's session: the program runs its real pumps (modal
+// windows, pauses) while the test's script waits for its turn, which comes
+// whenever the program has nothing left to do but wait. The clock moves only
+// when the script lets time pass.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/program.h"
+
+namespace forms::testing {
+
+struct Options {
+    int ScreenWidth = 640;   // pixels
+    int ScreenHeight = 480;
+    double StartTime = 10 * 3600.0;  // time of day, seconds
+    std::map<std::string, std::string> Files;  // name -> bytes, in the current directory
+    std::vector<std::string> DiscFiles;        // files copied from the sample disc
+};
+
+struct Message {
+    std::string Text;
+    MessageIcon Icon;
+    std::string Title;
+};
+
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab };
+
+class User {
+public:
+    // Acting. Each returns once the program has dealt with the action and is
+    // waiting again (possibly inside a modal window or a pause it opened).
+    void Move(const Control& c);                         // the pointer onto a control's centre
+    void Move(const Form& f, Twips x, Twips y);          // onto a point of a window's client area
+    void Click(const Control& c);
+    void Click(const Form& f, Twips x, Twips y);
+    void Type(const TextBox& box, const std::string& text);  // typed characters, one key each
+    void Press(const TextBox& box, Key key);
+    void Press(const Form& f, Key key);
+    void Alt(const Form& f, char letter);                // an access key
+    void Close(const Form& f);                           // the window manager's close
+    void Wait(double seconds);                           // lets time pass
+    // Runs code on the program's thread while the program waits (for reading pixels).
+    void Do(const std::function<void()>& code);
+
+    // Looking.
+    double Now() const;
+    bool Ended() const;
+    template <class T>
+    T* Find() const { return Program::Running() && !Ended() ? Program::Current().Find<T>() : nullptr; }
+    Form* Active() const;
+    const std::filesystem::path& Dir() const;
+    const std::vector<Message>& Messages() const;
+    std::string Clipboard() const;
+    bool ClipboardCleared() const;
+    // The save dialog's next answer; without one it is cancelled.
+    void AnswerSave(const std::string& name);
+    const std::vector<SaveRequest>& SaveRequests() const;
+
+    struct Impl;
+    explicit User(Impl& impl) : impl_(impl) {}
+
+private:
+    Impl& impl_;
+};
+
+// Starts the program, runs the script as its user and ends the program when
+// the script is done (if it has not ended by itself).
+void Run(const Definition& def, const Options& options, const std::function<void(User&)>& script);
+
+}  // namespace forms::testing

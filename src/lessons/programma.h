@@ -1,0 +1,7 @@
+#pragma once
+#include "shell/placeholder.h"
+#include "shell/starter.h"
+
+namespace lessons {
+class Programma : public shell::PlaceholderPage<shell::Starter> {};
+}

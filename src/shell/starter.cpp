@@ -1,0 +1,102 @@
+#include "shell/starter.h"
+
+#include "album/placeholders.h"
+#include "lessons/programma.h"
+#include "shell/info.h"
+
+namespace shell {
+
+namespace {
+
+// x1, y1, x2, y2 of the 24 frame lines, three pixels wide.
+constexpr Twips kFrame[24][4] = {
+    // the box round the course link
+    {200, 2360, 3295, 2360}, {3295, 2360, 3295, 3055}, {3295, 3055, 200, 3055}, {200, 3055, 200, 2360},
+    // the box round the album link
+    {3800, 2480, 6895, 2480}, {6895, 2480, 6895, 3175}, {6895, 3175, 3800, 3175}, {3800, 3175, 3800, 2480},
+    // the box round the jokes link
+    {2480, 3560, 5575, 3560}, {5575, 3560, 5575, 4000}, {5575, 4000, 2480, 4000}, {2480, 4000, 2480, 3560},
+    // joining the boxes
+    {3295, 2760, 3800, 2760}, {1800, 3055, 1800, 3780}, {1800, 3780, 2480, 3780},
+    // under the school's name
+    {1200, 1980, 6495, 1980},
+    // the rule over the bottom links and the ticks down to them
+    {2100, 4140, 7200, 4140}, {3660, 4140, 3660, 4560}, {6600, 4140, 6600, 4545}, {600, 4140, 1400, 4140},
+    {600, 4140, 600, 4540},
+    // round the requirements icon
+    {1400, 4160, 1960, 4160}, {1960, 4160, 1960, 4720}, {1400, 4720, 1960, 4720},
+};
+
+}  // namespace
+
+Starter::Starter() : Page(PageDesign()) {
+    for (const auto& l : kFrame)
+        Lines.push_back(std::make_unique<Line>(*this, Line::Design{l[0], l[1], l[2], l[3], 3, Black}));
+    Wire(Label1.Click, &Starter::Label1_Click);
+    Wire(Label2.Click, &Starter::Label2_Click);
+    Wire(Label3.Click, &Starter::Label3_Click);
+    Wire(Label4.Click, &Starter::Label4_Click);
+    Wire(Label5.Click, &Starter::Label5_Click);
+    Wire(Label7.Click, &Starter::Label7_Click);
+    Wire(Image1.Click, &Starter::Image1_Click);
+    std::vector<Label*> links = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label7};
+    auto others = [&links](Label* l) {
+        std::vector<Label*> o;
+        for (Label* x : links)
+            if (x != l) o.push_back(x);
+        return o;
+    };
+    HoverHighlight(White, {
+        Lit(Label1, others(&Label1)),
+        Lit(Label2, others(&Label2)),
+        Lit(Label3, others(&Label3)),
+        Lit(Label4, others(&Label4)),
+        Lit(Label5, others(&Label5)),
+        Lit(Label7, others(&Label7)),
+        Resets(*this, links),
+    });
+}
+
+void Starter::Form_Load() {
+    Left = 0;
+    Top = 0;
+}
+
+void Starter::Label1_Click() { ShowPage<lessons::Programma>(*this, Order::HideFirst); }
+void Starter::Label2_Click() { ShowPage<album::Disavventure>(*this); }
+void Starter::Label3_Click() { PopUp<Bombe>(); }
+
+void Starter::Label4_Click() {
+    Visible = false;
+    PopUp<Quit>();
+}
+
+void Starter::Label5_Click() { ShowPage<Thanks>(*this); }
+void Starter::Label7_Click() { ShowPage<produzione>(*this); }
+void Starter::Image1_Click() { ShowPage<Requisiti>(*this); }
+
+Quit::Quit()
+    : PopUp({.Caption = "Richiesta di Uscita....", .ClientWidth = 5280, .ClientHeight = 2490,
+             .BorderStyle = BorderStyle::FixedToolWindow}) {
+    Wire(Label4.Click, &Quit::Label4_Click);
+    Wire(Label1.Click, &Quit::Label1_Click);
+    HoverHighlight(White, {
+        Lit(Label4, {&Label1}),
+        Lit(Label1, {&Label4}),
+        Resets(*this, {&Label4, &Label1}),
+    });
+}
+
+void Quit::Form_Load() { CenterForm(*this); }
+
+void Quit::Label4_Click() {
+    Unload(*this);
+    forms::Unload<MDIForm1>();
+}
+
+void Quit::Label1_Click() {
+    Unload(*this);
+    Get<Starter>().Visible = true;
+}
+
+}  // namespace shell

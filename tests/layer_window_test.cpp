@@ -1,0 +1,270 @@
+// The forms layer under the windows: instances, modality, pauses, the mouse.
+#include <gtest/gtest.h>
+
+#include "forms/testing.h"
+#include "shell/conventions.h"
+#include "shell/container.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::Options;
+using forms::testing::User;
+
+// A small program of its own: a container, two pages and a pop-up.
+struct Log {
+    std::vector<std::string> lines;
+};
+Log journal;
+
+class Box : public Container {
+public:
+    Box() : Container({.Caption = "box", .ClientWidth = 7320, .ClientHeight = 4890, .BorderStyle = BorderStyle::Sizable,
+                       .ControlBox = true}) {}
+    void Form_Load() override { shell::CenterForm(*this); }
+};
+
+class Dialog;
+class Second;
+
+class First : public Page {
+public:
+    First() : Page(shell::PageDesign()) {
+        Go.Click = [this] { shell::ShowPage<Second>(*this); };
+        Open.Click = [] { shell::PopUp<Dialog>(); };
+        Pause.Click = [this] {
+            journal.lines.push_back("pause");
+            result = shell::WaitSeconds(*this, seconds);
+            journal.lines.push_back("resumed");
+        };
+        Count.Click = [this] { ++counted; };
+        shell::HoverHighlight(White, {shell::Lit(Go, {&Open}), shell::Lit(Open, {&Go}), shell::Resets(*this, {&Go, &Open})});
+    }
+    void Form_Activate() override { ++activations; }
+    Label Go{*this, Link(" Avanti...", 120, 120, 1215, 375, Blue)};
+    Label Open{*this, Link(" Apri...", 120, 600, 1215, 375, Blue)};
+    Label Pause{*this, Link(" Pausa...", 120, 1080, 1215, 375, Blue)};
+    Label Count{*this, Link(" Conta...", 120, 1560, 1215, 375, Blue)};
+    // A picture without handlers over part of the page.
+    Image Still{*this, {.Left = 3000, .Top = 3000, .Width = 1000, .Height = 1000}};
+    // A line across the page lets the mouse through.
+    Line Across{*this, {.X1 = 0, .Y1 = 2500, .X2 = 7320, .Y2 = 2500, .BorderWidth = 3}};
+    int seconds = 9;
+    int counted = 0;
+    int activations = 0;
+    forms::Pause result = forms::Pause::Done;
+};
+
+class Second : public Page {
+public:
+    Second() : Page(shell::PageDesign()) {
+        Back.Click = [this] { shell::ShowPage<First>(*this); };
+    }
+    Label Back{*this, shell::BackLink()};
+    Label Note{*this, Text("", 120, 120, 3000, 375, Black)};
+};
+
+class Dialog : public PopUp {
+public:
+    Dialog() : PopUp({.Caption = "dialog", .ClientWidth = 4000, .ClientHeight = 2000, .BorderStyle = BorderStyle::FixedToolWindow}) {
+        Close.Click = [this] { Unload(*this); };
+        Wait.Click = [this] {
+            journal.lines.push_back("dialog pause");
+            auto r = shell::WaitSeconds(*this, 5);
+            journal.lines.push_back(r == forms::Pause::Unloaded ? "dialog gone" : "dialog resumed");
+        };
+    }
+    void Form_Load() override { shell::CenterForm(*this); }
+    Label Close{*this, shell::BackLink(1500)};
+    Label Wait{*this, Link(" Aspetta...", 1500, 1500, 1215, 375, Blue)};
+    Label Typed{*this, Text("", 120, 120, 3000, 375, Black)};
+};
+
+Definition Small() {
+    Definition d;
+    d.Title = "small";
+    d.LoadContainer = []() -> Form& { return Get<Box>(); };
+    d.Start = [] { Get<First>().Show(); };
+    return d;
+}
+
+void RunSmall(const std::function<void(User&)>& script, Options o = {}) {
+    journal.lines.clear();
+    forms::testing::Run(Small(), o, script);
+}
+
+TEST(Windows, APageVisitedAgainKeepsItsStateAPopUpOpensInItsDesignState) {
+    RunSmall([](User& u) {
+        First* first = u.Find<First>();
+        ASSERT_NE(first, nullptr);
+        u.Click(first->Go);
+        Second* second = u.Find<Second>();
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->Visible);
+        EXPECT_FALSE(first->Visible);
+        // State left on a page survives the switch away and back.
+        u.Do([&] { second->Note.Caption = "scritto"; });
+        u.Click(second->Back);
+        u.Click(first->Go);
+        EXPECT_EQ(u.Find<Second>(), second);
+        EXPECT_EQ(second->Note.Caption, "scritto");
+        u.Click(second->Back);
+
+        // A pop-up is loaded afresh by each opening.
+        u.Click(first->Open);
+        Dialog* d = u.Find<Dialog>();
+        ASSERT_NE(d, nullptr);
+        u.Do([&] { d->Typed.Caption = "cambiato"; });
+        u.Click(d->Close);
+        EXPECT_EQ(u.Find<Dialog>(), nullptr);
+        u.Click(first->Open);
+        ASSERT_NE(u.Find<Dialog>(), nullptr);
+        EXPECT_EQ(u.Find<Dialog>()->Typed.Caption, "");
+    });
+}
+
+TEST(Windows, WhileAPopUpIsOpenNothingBeneathTakesInput) {
+    RunSmall([](User& u) {
+        First* first = u.Find<First>();
+        u.Click(first->Open);
+        ASSERT_NE(u.Find<Dialog>(), nullptr);
+        u.Click(first->Count);
+        EXPECT_EQ(first->counted, 0);
+        u.Close(*u.Find<Box>());
+        EXPECT_FALSE(u.Ended());
+        u.Click(u.Find<Dialog>()->Close);
+        u.Click(first->Count);
+        EXPECT_EQ(first->counted, 1);
+    });
+}
+
+TEST(Windows, ActivationComesWithAPageSwitchAndWhenAWindowAboveCloses) {
+    RunSmall([](User& u) {
+        First* first = u.Find<First>();
+        EXPECT_EQ(first->activations, 1);
+        u.Click(first->Go);
+        u.Click(u.Find<Second>()->Back);
+        EXPECT_EQ(first->activations, 2);
+        u.Click(first->Open);
+        EXPECT_EQ(u.Active(), u.Find<Dialog>());
+        u.Click(u.Find<Dialog>()->Close);
+        EXPECT_EQ(first->activations, 3);
+        EXPECT_EQ(u.Active(), first);
+    });
+}
+
+TEST(Hover, ALinkStaysLitOverAPictureWithoutHandlerAndResetsOnTheBackground) {
+    RunSmall([](User& u) {
+        First* f = u.Find<First>();
+        u.Move(f->Go);
+        EXPECT_EQ(f->Go.ForeColor, White);
+        u.Move(f->Open);
+        EXPECT_EQ(f->Open.ForeColor, White);
+        EXPECT_EQ(f->Go.ForeColor, Blue);
+        u.Move(f->Still);
+        EXPECT_EQ(f->Open.ForeColor, White);
+        // The line lets the move through to the page, which resets the links.
+        u.Move(*f, 5000, 2500);
+        EXPECT_EQ(f->Open.ForeColor, Blue);
+    });
+}
+
+TEST(Pauses, EndAfterTheirTimeAlsoAcrossMidnight) {
+    Options o;
+    o.StartTime = 23 * 3600 + 59 * 60 + 55;
+    RunSmall([](User& u) {
+        First* f = u.Find<First>();
+        u.Click(f->Pause);
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"pause"}));
+        u.Wait(8.5);
+        EXPECT_EQ(journal.lines.size(), 1u);
+        u.Wait(0.5);
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"pause", "resumed"}));
+        EXPECT_NEAR(u.Now(), 4.0, 1e-6);  // 00:00:04
+        EXPECT_EQ(f->result, forms::Pause::Done);
+    }, o);
+}
+
+TEST(Pauses, DeliverEventsMeanwhileButAPauseOfZeroLetsNoneThrough) {
+    RunSmall([](User& u) {
+        First* f = u.Find<First>();
+        u.Click(f->Pause);
+        u.Wait(2);
+        u.Click(f->Count);  // lands inside the pause, at second 2
+        EXPECT_EQ(f->counted, 1);
+        EXPECT_EQ(journal.lines.size(), 1u);
+        u.Wait(7);
+        EXPECT_EQ(journal.lines.size(), 2u);
+
+        u.Do([&] { f->seconds = 0; });
+        double before = u.Now();
+        u.Click(f->Pause);
+        EXPECT_EQ(journal.lines.size(), 4u);
+        EXPECT_EQ(u.Now(), before);
+    });
+}
+
+TEST(Pauses, AWindowUnloadedDuringItsPauseIsToldSo) {
+    RunSmall([](User& u) {
+        u.Click(u.Find<First>()->Open);
+        Dialog* d = u.Find<Dialog>();
+        u.Click(d->Wait);
+        u.Click(d->Close);
+        EXPECT_EQ(u.Find<Dialog>(), nullptr);
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"dialog pause", "dialog gone"}));
+    });
+}
+
+TEST(Pauses, TheProgramEndingDuringAPauseStopsTheHandler) {
+    RunSmall([](User& u) {
+        First* f = u.Find<First>();
+        u.Click(f->Pause);
+        u.Close(*u.Find<Box>());
+        EXPECT_TRUE(u.Ended());
+        EXPECT_EQ(u.Find<First>(), nullptr);
+    });
+    // The paused handler went on to its end, but no window came back.
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"pause", "resumed"}));
+}
+
+struct CentreCase {
+    int screenW, screenH;   // pixels
+    Twips clientW, clientH;
+    BorderStyle border;
+    Twips left, top;
+};
+
+class Sized : public PopUp {
+public:
+    static inline CentreCase c{};
+    Sized() : PopUp({.Caption = "sized", .ClientWidth = c.clientW, .ClientHeight = c.clientH, .BorderStyle = c.border}) {}
+    void Form_Load() override { shell::CenterForm(*this); }
+};
+
+TEST(CenterForm, CentresTheOuterSizeInSinglePrecision) {
+    const CentreCase cases[] = {
+        // An outer size of 8761 x 6000 on 9600 x 7200 twips.
+        {640, 480, 8641, 5595, BorderStyle::Sizable, 419.5f, 600},
+        {640, 480, 8641, 5595, BorderStyle::FixedDialog, 419.5f, 600},
+        {800, 600, 4500, 3000, BorderStyle::None, 3750, 3000},
+        // Larger than the screen: it overhangs both edges equally.
+        {640, 480, 12000, 9000, BorderStyle::None, -1200, -900},
+    };
+    for (const auto& c : cases) {
+        Sized::c = c;
+        Definition d;
+        d.Title = "sized";
+        d.Start = [] { Get<Sized>().Show(); };
+        Options o;
+        o.ScreenWidth = c.screenW;
+        o.ScreenHeight = c.screenH;
+        forms::testing::Run(d, o, [&](User& u) {
+            Sized* s = u.Find<Sized>();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->Left, c.left);
+            EXPECT_EQ(s->Top, c.top);
+        });
+    }
+}
+
+}  // namespace
