@@ -1,6 +1,9 @@
 #include "forms/controls.h"
 
 #include <cctype>
+#include <cwctype>
+
+#include "forms/files.h"
 
 #include "forms/form.h"
 #include "forms/program.h"
@@ -14,7 +17,7 @@ Control::Control(Form& owner, ControlKind kind, Frame* container)
 
 bool Control::Windowed() const {
     return kind_ == ControlKind::TextBox || kind_ == ControlKind::OptionButton ||
-           kind_ == ControlKind::Frame;
+           kind_ == ControlKind::Frame || kind_ == ControlKind::RichTextBox;
 }
 
 Label::Label(Form& owner, Design d, Frame* container)
@@ -102,7 +105,7 @@ TextBox::TextBox(Form& owner, Design d, Frame* container)
     MousePointer = MousePointer::IBeam;
     // Text written by the program raises Change at once, as typing does.
     Text.OnSet([this](std::string v) {
-        if (v == Text.get()) return;
+        if (std::string_view(v) == std::string_view(Text.get())) return;
         Text.Store(std::move(v));
         SelStart = 0;
         SelLength = 0;
@@ -157,14 +160,87 @@ OptionButton::OptionButton(Form& owner, Design d, Frame* container)
     });
 }
 
-char OptionButton::AccessKey() const {
-    for (size_t i = 0; i + 1 < Caption.size(); ++i) {
-        if (Caption[i] == '&') {
-            if (Caption[i + 1] == '&') { ++i; continue; }
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(Caption[i + 1])));
+char AccessKeyOf(const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (caption[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
         }
     }
     return 0;
 }
+
+RichTextBox::RichTextBox(Form& owner, Design d, Frame* container)
+    : Control(owner, ControlKind::RichTextBox, container), Locked(d.Locked), ScrollBars(d.ScrollBars) {
+    Left = d.Left, Top = d.Top, Width = d.Width, Height = d.Height;
+    Visible = d.Visible;
+    Text.OnSet([this](std::string v) {
+        Document = rtf::Parse(v);  // plain text stays plain: one paragraph a line
+        Text.Store(rtf::PlainText(Document));
+        SelStart = SelLength = 0;
+        ++Version;
+        Program::Current().Touch();
+    });
+    if (!d.FileName.empty()) LoadFile(d.FileName);
+}
+
+void RichTextBox::LoadFile(const std::string& name) {
+    auto bytes = ReadBytes(name);
+    if (!bytes) return;  // the box stays as it was
+    Document = rtf::Parse(*bytes);
+    Text.Store(rtf::PlainText(Document));
+    SelStart = SelLength = 0;
+    ++Version;
+    if (Program::Running()) Program::Current().Touch();
+}
+
+namespace {
+
+bool WordChar(char32_t c) { return c == '_' || std::iswalnum(static_cast<wint_t>(c)); }
+
+std::u32string Utf32(const std::string& s) {
+    std::u32string out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        size_t n = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
+        char32_t c = n == 0 ? b : n == 1 ? (b & 0x1F) : n == 2 ? (b & 0x0F) : (b & 0x07);
+        for (size_t k = 1; k <= n && i + k < s.size(); ++k) c = (c << 6) | (s[i + k] & 0x3F);
+        out += c;
+        i += n + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+int RichTextBox::Find(const std::string& word) {
+    std::u32string text = Utf32(Text.get()), w = Utf32(word);
+    if (w.empty() || w.size() > text.size()) return -1;
+    auto lower = [](char32_t c) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(c))); };
+    for (size_t i = 0; i + w.size() <= text.size(); ++i) {
+        bool same = true;
+        for (size_t k = 0; k < w.size() && same; ++k) same = lower(text[i + k]) == lower(w[k]);
+        if (!same) continue;
+        bool startsWord = i == 0 || !WordChar(text[i - 1]);
+        bool endsWord = i + w.size() == text.size() || !WordChar(text[i + w.size()]);
+        if (!startsWord || !endsWord) continue;
+        SelStart = int(i);
+        SelLength = int(w.size());
+        Program::Current().Touch();
+        return int(i);
+    }
+    return -1;
+}
+
+Menu::Menu(Form& owner, Design d, Menu* parent)
+    : Caption(std::move(d.Caption)), Visible(d.Visible), Enabled(d.Enabled), owner_(owner), parent_(parent) {
+    if (parent) parent->items_.push_back(this);
+    else owner.menus_.push_back(this);
+}
+
+char Menu::AccessKey() const { return AccessKeyOf(Caption); }
 
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/picture.h"
+#include "forms/rtf.h"
 #include "forms/units.h"
 
 namespace forms {
@@ -44,7 +45,10 @@ private:
 template <class T>
 bool operator==(const Property<T>& a, const T& b) { return a.get() == b; }
 
-enum class ControlKind { Label, Image, Line, Frame, TextBox, OptionButton };
+// The letter after "&" in a caption, upper case, or 0.
+char AccessKeyOf(const std::string& caption);
+
+enum class ControlKind { Label, Image, Line, Frame, TextBox, OptionButton, RichTextBox };
 
 class Control {
 public:
@@ -223,8 +227,65 @@ public:
     forms::Font Font;
     Color ForeColor;
     Color BackColor;
-    // The letter after "&", upper case, or 0.
+    char AccessKey() const { return AccessKeyOf(Caption); }
+};
+
+// A box of rich text: a document loaded from a file named in its design when
+// its window loads, or plain text assigned to Text.
+class RichTextBox : public Control {
+public:
+    struct Design {
+        std::string FileName{};  // read from the current directory when the window loads
+        Twips Left = 0, Top = 0, Width = 0, Height = 0;
+        bool Locked = true;
+        forms::ScrollBars ScrollBars = ScrollBars::Vertical;
+        bool Visible = true;
+    };
+    RichTextBox(Form& owner, Design d, Frame* container = nullptr);
+
+    // The whole text, without formatting; assigning it replaces the document.
+    Property<std::string> Text;
+    rtf::Document Document;
+    bool Locked;
+    const forms::ScrollBars ScrollBars;
+    int SelStart = 0;
+    int SelLength = 0;
+    // Looks for a whole word, ignoring case, over the whole text: its position,
+    // which is then selected, or -1.
+    int Find(const std::string& word);
+    // Bumped each time the document is replaced, so the view rebuilds it.
+    int Version = 0;
+
+    void LoadFile(const std::string& name);
+};
+
+// A menu of a window, or an item of one. "&" in the caption marks the access
+// key; "-" is a separator.
+class Menu {
+public:
+    struct Design {
+        std::string Caption{};
+        bool Visible = true;
+        bool Enabled = true;
+    };
+    Menu(Form& owner, Design d, Menu* parent = nullptr);
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    Form& Owner() const { return owner_; }
+    Menu* Parent() const { return parent_; }
+    const std::vector<Menu*>& Items() const { return items_; }
     char AccessKey() const;
+
+    std::string Caption;
+    bool Visible;
+    bool Enabled;
+    Handler Click;
+
+private:
+    Form& owner_;
+    Menu* parent_;
+    std::vector<Menu*> items_;
 };
 
 }  // namespace forms

@@ -70,6 +70,7 @@ public:
     Twips ClientHeight() const { return Height - MarginsOf(BorderStyle).Height; }
     bool Loaded() const { return loaded_ && !unloaded_; }
     const std::vector<Control*>& Controls() const { return controls_; }
+    const std::vector<Menu*>& Menus() const { return menus_; }
     const std::string& TypeName() const { return typeName_; }
 
     std::string Caption{};
@@ -103,9 +104,11 @@ protected:
 
 private:
     friend class Control;
+    friend class Menu;
     friend class Program;
     FormKind kind_;
     std::vector<Control*> controls_;
+    std::vector<Menu*> menus_;
     std::string typeName_;
     bool loaded_ = false;
     bool unloaded_ = false;

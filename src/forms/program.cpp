@@ -186,4 +186,16 @@ void MsgBox(const std::string& text, MessageIcon icon) {
     p.Sys().MessageBox(text, icon, p.Def().Title);
 }
 
+namespace Clipboard {
+void Clear() { Program::Current().Sys().ClipboardClear(); }
+void SetText(const std::string& text) { Program::Current().Sys().ClipboardSetText(text); }
+}  // namespace Clipboard
+
+void CommonDialog::ShowSave() {
+    Program& p = Program::Current();
+    view::Sync(p);
+    FileName = p.Sys().ShowSave({Filter, FilterIndex});
+    p.Touch();
+}
+
 }  // namespace forms

@@ -109,4 +109,19 @@ ScreenSize Screen();
 double Timer();
 void MsgBox(const std::string& text, MessageIcon icon = MessageIcon::None);
 
+namespace Clipboard {
+void Clear();
+void SetText(const std::string& text);
+}  // namespace Clipboard
+
+// The common dialog, as a window uses it to ask for a file name to save to.
+class CommonDialog {
+public:
+    std::string Filter;   // "description|pattern|description|pattern..."
+    int FilterIndex = 1;  // counted from 1
+    std::string FileName;
+    // Shows the save dialog; FileName is what it reports, empty when cancelled.
+    void ShowSave();
+};
+
 }  // namespace forms

@@ -44,6 +44,8 @@ public:
     void Press(const Form& f, Key key);
     void Alt(const Form& f, char letter);                // an access key
     void Close(const Form& f);                           // the window manager's close
+    void Pick(const Menu& item);                         // a menu item, from the menu bar
+    void Select(const TextBox& box, int start, int length);  // a selection, as with the mouse
     void Wait(double seconds);                           // lets time pass
     // Runs code on the program's thread while the program waits (for reading pixels).
     void Do(const std::function<void()>& code);
@@ -54,6 +56,10 @@ public:
     template <class T>
     T* Find() const { return Program::Running() && !Ended() ? Program::Current().Find<T>() : nullptr; }
     Form* Active() const;
+    // Whether a menu item stands in the container's menu bar now.
+    bool InMenuBar(const Menu& item);
+    // The top menu that the menu bar has open, or null.
+    const Menu* OpenMenu();
     const std::filesystem::path& Dir() const;
     const std::vector<Message>& Messages() const;
     std::string Clipboard() const;

@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QTest>
 #include <QWindow>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTextCursor>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -248,6 +251,51 @@ void User::Close(const Form& f) {
         QCloseEvent e;
         QApplication::sendEvent(w, &e);
     });
+}
+
+void User::Pick(const Menu& item) {
+    impl_.Post([&item] {
+        if (QAction* a = qt::ActionOf(&item); a && a->isVisible() && a->isEnabled()) a->trigger();
+    });
+}
+
+void User::Select(const TextBox& box, int start, int length) {
+    impl_.Post([&box, start, length] {
+        qt::FormView* v = ViewFor(box.Owner());
+        QWidget* w = v ? v->WidgetOf(&box) : nullptr;
+        if (auto* le = qobject_cast<QLineEdit*>(w)) le->setSelection(start, length);
+        if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+            QTextCursor c = pe->textCursor();
+            c.setPosition(start);
+            c.setPosition(start + length, QTextCursor::KeepAnchor);
+            pe->setTextCursor(c);
+        }
+    });
+}
+
+bool User::InMenuBar(const Menu& item) {
+    bool shown = false;
+    impl_.Post([&] {
+        QAction* a = qt::ActionOf(&item);
+        if (!a || !a->isVisible()) return;
+        QWidget* bar = qt::WindowOf(&item.Owner()) ? static_cast<QMainWindow*>(qt::WindowOf(&item.Owner()))->menuWidget() : nullptr;
+        shown = bar && bar->isVisible();
+    });
+    return shown;
+}
+
+const Menu* User::OpenMenu() {
+    const Menu* open = nullptr;
+    impl_.Post([&] {
+        QWidget* top = Program::Current().ContainerForm() ? qt::WindowOf(Program::Current().ContainerForm()) : nullptr;
+        auto* mw = qobject_cast<QMainWindow*>(top);
+        auto* bar = mw ? qobject_cast<QMenuBar*>(mw->menuWidget()) : nullptr;
+        if (!bar || !bar->activeAction()) return;
+        for (Form* f : Program::Current().LoadedForms())
+            for (const Menu* m : f->Menus())
+                if (qt::ActionOf(m) == bar->activeAction()) open = m;
+    });
+    return open;
 }
 
 void User::Wait(double seconds) {

@@ -1,6 +1,7 @@
 #include "forms/qt/views.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
@@ -8,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextEdit>
+#include <QTextCursor>
+#include <QTextCharFormat>
 #include <QToolTip>
 #include <cmath>
 
@@ -21,6 +25,9 @@
 namespace forms::qt {
 
 namespace {
+
+// The room a menu bar took in the old container.
+constexpr Twips kMenuBarHeight = 255;
 
 std::map<const Form*, FormView*> views;
 std::map<const Form*, ContainerWindow*> containers;
@@ -98,6 +105,30 @@ int ModelPosition(const TextBox& tb, int viewPos) {
     return i;
 }
 
+// A document as the rich-text reader gives it, in the widget's terms.
+void FillDocument(QTextEdit* e, const rtf::Document& doc) {
+    e->clear();
+    QTextCursor cur(e->document());
+    bool first = true;
+    for (const auto& para : doc.paragraphs) {
+        if (!first) cur.insertBlock();
+        first = false;
+        for (const auto& run : para.runs) {
+            QTextCharFormat fmt;
+            Font f{run.format.font.empty() ? "Times New Roman" : run.format.font.c_str(), run.format.size,
+                   run.format.bold, run.format.italic, run.format.underline};
+            QFont q = ToQFont(f);
+            fmt.setFont(q);
+            if (run.format.color) fmt.setForeground(ToQColor(*run.format.color));
+            QString text = Q(run.text);
+            text.replace(QChar('\n'), QChar(QChar::LineSeparator));
+            cur.insertText(text, fmt);
+        }
+    }
+    e->moveCursor(QTextCursor::Start);
+    e->verticalScrollBar()->setValue(0);
+}
+
 }  // namespace
 
 FormView* ViewOf(const Form* f) {
@@ -137,7 +168,9 @@ Control* FormView::At(QPointF px) const {
 void FormView::SyncFromModel(bool repaint) {
     if (!form) return;
     for (Control* c : form->Controls())
-        if (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::OptionButton) SyncWidget(c);
+        if (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::OptionButton ||
+            c->Kind() == ControlKind::RichTextBox)
+            SyncWidget(c);
     if (repaint) update();
 }
 
@@ -193,6 +226,12 @@ void FormView::SyncWidget(Control* c) {
                 });
                 w = e;
             }
+        } else if (c->Kind() == ControlKind::RichTextBox) {
+            auto* e = new QTextEdit(this);
+            e->setLineWrapMode(QTextEdit::WidgetWidth);
+            e->viewport()->setMouseTracking(true);
+            e->viewport()->installEventFilter(this);
+            w = e;
         } else {
             auto* ob = static_cast<OptionButton*>(c);
             auto* r = new QRadioButton(this);
@@ -232,6 +271,22 @@ void FormView::SyncWidget(Control* c) {
             }
             pushing_ = false;
             pushedText_[tb] = tb->Text.get();
+        }
+    } else if (c->Kind() == ControlKind::RichTextBox) {
+        auto* rb = static_cast<RichTextBox*>(c);
+        auto* e = static_cast<QTextEdit*>(w);
+        e->setReadOnly(rb->Locked);
+        e->setVerticalScrollBarPolicy(rb->ScrollBars == ScrollBars::Vertical || rb->ScrollBars == ScrollBars::Both
+                                          ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        if (richVersion_[rb] != rb->Version) {
+            richVersion_[rb] = rb->Version;
+            FillDocument(e, rb->Document);
+        }
+        QTextCursor cur = e->textCursor();
+        if (rb->SelLength > 0 && (cur.selectionStart() != rb->SelStart || cur.selectionEnd() != rb->SelStart + rb->SelLength)) {
+            cur.setPosition(rb->SelStart);
+            cur.setPosition(rb->SelStart + rb->SelLength, QTextCursor::KeepAnchor);
+            e->setTextCursor(cur);
         }
     } else {
         auto* ob = static_cast<OptionButton*>(c);
@@ -391,6 +446,8 @@ bool FormView::HandleAccessKey(QKeyEvent* e) {
         }
         return true;
     }
+    if (Form* c = P().ContainerForm())
+        if (auto it = containers.find(c); it != containers.end() && it->second->OpenMenu(letter)) return true;
     return false;
 }
 
@@ -428,7 +485,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
     if (!form) return false;
     QWidget* w = qobject_cast<QWidget*>(watched);
     // The scrolled text area of a multi-line box stands for the box.
-    if (w && w->parentWidget() && qobject_cast<QPlainTextEdit*>(w->parentWidget()))
+    if (w && w->parentWidget() &&
+        (qobject_cast<QPlainTextEdit*>(w->parentWidget()) || qobject_cast<QTextEdit*>(w->parentWidget())))
         w = w->parentWidget();
     Control* c = nullptr;
     for (auto& [ctl, widget] : widgets_)
@@ -499,6 +557,68 @@ ContainerWindow::ContainerWindow(Form* f) : form(f) {
     setCentralWidget(client);
 }
 
+void ContainerWindow::ShowMenusOf(Form* page) {
+    if (page != menuPage_) {
+        menuBar()->clear();
+        actions_.clear();
+        menuPage_ = page;
+        if (page) {
+            std::function<void(QMenu*, Menu*)> add = [&](QMenu* into, Menu* m) {
+                if (m->Caption == "-") {
+                    actions_[m] = into->addSeparator();
+                    return;
+                }
+                if (!m->Items().empty()) {
+                    QMenu* sub = into ? into->addMenu(Q(m->Caption)) : menuBar()->addMenu(Q(m->Caption));
+                    actions_[m] = sub->menuAction();
+                    for (Menu* item : m->Items()) add(sub, item);
+                    return;
+                }
+                QAction* a = into ? into->addAction(Q(m->Caption)) : menuBar()->addAction(Q(m->Caption));
+                actions_[m] = a;
+                QObject::connect(a, &QAction::triggered, this, [m] {
+                    Form& owner = m->Owner();
+                    if (owner.Loaded() && P().AcceptsInput(owner) && m->Click) P().Dispatch(owner, m->Click);
+                });
+            };
+            for (Menu* m : page->Menus()) add(nullptr, m);
+        }
+    }
+    for (auto& [m, a] : actions_) {
+        a->setVisible(m->Visible);
+        a->setEnabled(m->Enabled);
+        if (m->Caption != "-" && a->text() != Q(m->Caption)) a->setText(Q(m->Caption));
+    }
+    bool show = page != nullptr;
+    if (menuBar()->isVisible() != show) menuBar()->setVisible(show);
+}
+
+bool ContainerWindow::OpenMenu(char accessKey) {
+    if (!menuPage_ || !P().AcceptsInput(*menuPage_)) return false;
+    for (Menu* m : menuPage_->Menus()) {
+        if (m->Visible && m->Enabled && m->AccessKey() == accessKey) {
+            menuBar()->setActiveAction(actions_[m]);
+            return true;
+        }
+    }
+    return false;
+}
+
+QAction* ContainerWindow::ActionOf(const Menu* m) const {
+    auto it = actions_.find(m);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+int ContainerWindow::MenuBarHeight() const {
+    return menuPage_ && menuWidget() ? menuWidget()->sizeHint().height() : 0;
+}
+
+QAction* ActionOf(const Menu* m) {
+    for (auto& [f, cw] : containers)
+        if (QAction* a = cw->ActionOf(m)) return a;
+    return nullptr;
+}
+
 void ContainerWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (!form) {
@@ -549,8 +669,15 @@ void SyncForm(Program& p, Form* f, bool repaint) {
         }
         v = cw->client;
         top = cw;
+        Form* menuPage = nullptr;
+        for (Form* g : p.LoadedForms())
+            if (g->Kind() == FormKind::Page && g->Visible && !g->Menus().empty()) menuPage = g;
+        cw->ShowMenusOf(menuPage);
+        // The page area keeps its size under a menu bar: the window grows by
+        // what Qt's bar takes beyond the room the old one took.
         int cwPx = PxI(f->ClientWidth()), chPx = PxI(f->ClientHeight());
-        QSize want(cwPx, chPx + (cw->menuWidget() && cw->menuWidget()->isVisible() ? cw->menuWidget()->height() : 0));
+        int bar = cw->MenuBarHeight();
+        QSize want(cwPx, chPx + (bar ? bar - PxI(kMenuBarHeight) : 0));
         if (cw->size() != want) cw->resize(want);
     } else if (f->Kind() == FormKind::Page) {
         Form* c = p.ContainerForm();

@@ -41,6 +41,7 @@ private:
 
     std::map<const Control*, QWidget*> widgets_;
     std::map<const Control*, std::string> pushedText_;
+    std::map<const Control*, int> richVersion_;
     const Control* pressed_ = nullptr;
     bool pressedForm_ = false;
     bool pushing_ = false;
@@ -51,10 +52,22 @@ public:
     explicit ContainerWindow(Form* form);
     Form* form = nullptr;
     FormView* client = nullptr;
+    // The menus of the visible page stand in the container's menu bar.
+    void ShowMenusOf(Form* page);
+    bool OpenMenu(char accessKey);
+    QAction* ActionOf(const Menu* m) const;
+    int MenuBarHeight() const;
 
 protected:
     void closeEvent(QCloseEvent*) override;
+
+private:
+    Form* menuPage_ = nullptr;
+    std::map<const Menu*, QAction*> actions_;
 };
+
+// The menu bar's action for a menu item, or null when it is not shown.
+QAction* ActionOf(const Menu* m);
 
 // The view of a loaded window, or null.
 FormView* ViewOf(const Form* f);

@@ -1,0 +1,96 @@
+#include "lessons/esercizi.h"
+
+#include "forms/files.h"
+#include "lessons/programma.h"
+
+namespace lessons {
+
+namespace {
+
+// Each menu item and the exercise file it reads.
+struct Exercise {
+    Menu Esercizi::*item;
+    const char* file;
+};
+constexpr Exercise kExercises[] = {
+    {&Esercizi::pxxxx, "ese13.txt"},       {&Esercizi::agenzia, "ese1.txt"},
+    {&Esercizi::calcol, "ese3.txt"},       {&Esercizi::carvett, "ese4.txt"},
+    {&Esercizi::maxnvett, "ese5.txt"},     {&Esercizi::minmaxuvett, "ese8.txt"},
+    {&Esercizi::matpermat, "ese6.txt"},    {&Esercizi::mcd, "ese7.txt"},
+    {&Esercizi::minmaxpermat, "ese9.txt"}, {&Esercizi::funzas, "ese12.txt"},
+    {&Esercizi::nomix, "ese15.txt"},       {&Esercizi::pardisp, "ese17.txt"},
+    {&Esercizi::aiken, "ese2.txt"},        {&Esercizi::dads, "ese14.txt"},
+    {&Esercizi::factotum, "ese10.txt"},    {&Esercizi::automax, "ese11.txt"},
+};
+
+constexpr const char* kExportFilter =
+    "All Files (*.*)|*.*|File pronti per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt";
+constexpr const char* kExportError = "Si è verificato un piccolo errore, per favore riprovare!!";
+
+// Writes the text, then CR LF, in the disc's code page. The file is replaced
+// only once the whole text is written, so a failure never costs an old file,
+// and a text the code page cannot hold is refused rather than changed.
+bool Export(const std::string& name, const std::string& text) {
+    if (name.empty()) return false;
+    auto bytes = forms::ToCp1252(text + "\r\n");
+    if (!bytes) return false;
+    return forms::ReplaceFile(forms::ResolvePath(name), *bytes);
+}
+
+}  // namespace
+
+Esercizi::Esercizi() : Page(shell::PageDesign(LightGrey, 4635)) {
+    for (const auto& e : kExercises) {
+        const char* file = e.file;
+        (this->*e.item).Click = [this, file] { ReadExercise(file); };
+    }
+    Wire(cop.Click, &Esercizi::cop_Click);
+    Wire(Label1.Click, &Esercizi::Label1_Click);
+    Wire(avver.Click, &Esercizi::avver_Click);
+    Wire(Label4.Click, &Esercizi::Label4_Click);
+    shell::HoverHighlight(White, {
+        shell::Lit(cop, {&Label1, &Label4}),
+        shell::Lit(Label1, {&cop, &Label4}),
+        shell::Lit(Label4, {&cop, &Label1}),
+        shell::Resets(*this, {&cop, &Label1, &Label4}),
+        shell::Resets(text, {&cop, &Label1, &Label4}),
+        shell::Resets(avver, {&cop, &Label1, &Label4}),
+    });
+}
+
+void Esercizi::ReadExercise(const char* file) {
+    // A file that cannot be read leaves the box as it was.
+    if (auto content = forms::ReadTextFile(file)) text.Text = *content;
+}
+
+void Esercizi::cop_Click() {
+    Clipboard::Clear();
+    Clipboard::SetText(text.SelText());
+}
+
+void Esercizi::Label1_Click() {
+    CMDialog1.Filter = kExportFilter;
+    CMDialog1.FilterIndex = 2;
+    CMDialog1.ShowSave();
+    filename = CMDialog1.FileName;
+    if (!Export(filename, text.Text)) MsgBox(kExportError, MessageIcon::Exclamation);
+}
+
+void Esercizi::avver_Click() {
+    text.Height = 3015;
+    avver.Visible = false;
+    Line1.Visible = false;
+    Line2.Visible = false;
+    Line3.Visible = false;
+    ax.Visible = true;
+    if (shell::WaitSeconds(*this, 9) == Pause::Ending) return;
+    text.Height = 3855;
+    ax.Visible = false;
+}
+
+void Esercizi::Label4_Click() {
+    Visible = false;
+    Get<Programma>().Visible = true;
+}
+
+}  // namespace lessons
