@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWindow>
 #include <QMainWindow>
@@ -206,16 +207,21 @@ void User::Click(const Form& f, Twips x, Twips y) {
 }
 
 void User::Type(const TextBox& box, const std::string& text) {
-    // One key at a time, each its own turn, as a user types.
+    // One key at a time, each its own turn, as a user types; the key carries
+    // its character as a keyboard would, whatever the character is.
     QString q = QString::fromStdString(text);
     for (QChar ch : q) {
         impl_.Post([&box, ch] {
             qt::FormView* v = ViewFor(box.Owner());
             QWidget* w = v ? v->WidgetOf(&box) : nullptr;
             if (!w) return;
-            if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) w = pe->viewport()->parentWidget();
-            QTest::keyClick(w, ch.toLatin1() ? ch.toLatin1() : ' ');
-            if (!ch.toLatin1()) return;
+            int key = ch.unicode() < 0x80 && ch.isLetterOrNumber() ? ch.toUpper().unicode()
+                      : ch == ' ' ? int(Qt::Key_Space) : int(Qt::Key_unknown);
+            if (ch.unicode() < 0x80 && !ch.isLetterOrNumber() && ch != ' ') key = ch.unicode();
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
         });
     }
 }
@@ -230,6 +236,11 @@ void User::Press(const TextBox& box, Key key) {
 
 void User::Press(const Form& f, Key key) {
     impl_.Post([&f, key] {
+        // An open menu takes the keyboard first.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, QtKey(key));
+            return;
+        }
         if (qt::FormView* v = ViewFor(f)) QTest::keyClick(v, QtKey(key));
     });
 }
