@@ -245,6 +245,9 @@ void FormView::SyncWidget(Control* c) {
             w = r;
         }
         w->setMouseTracking(true);
+        // A windowed control without a move handler swallows the move: it
+        // must not reach the window beneath it.
+        w->setAttribute(Qt::WA_NoMousePropagation);
         w->installEventFilter(this);
         widgets_[c] = w;
     }
