@@ -1,0 +1,496 @@
+// The course index, the number-systems pages and the number converter, driven
+// through the main program as its user would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "arrays/placeholders.h"
+#include "forms/testing.h"
+#include "lessons/converter.h"
+#include "lessons/esercizi.h"
+#include "lessons/number_pages.h"
+#include "lessons/placeholders.h"
+#include "lessons/programma.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::Key;
+using forms::testing::User;
+using namespace lessons;
+
+void RunDorvane(const std::function<void(User&)>& script) {
+    forms::testing::Run(shell::DorvaneProgram(), {}, script);
+}
+
+// --- reaching a page by clicking through from the main menu ---
+
+enum class Where { Programma, Quadrivel, Binario, BinDec, DecBin, ESADECIMALE, Esadecimale2, Ottale, Converter };
+
+Form& Reach(User& u, Where w) {
+    switch (w) {
+    case Where::Programma:
+        u.Click(u.Find<shell::Starter>()->Label1);
+        return *u.Find<Programma>();
+    case Where::Quadrivel:
+        u.Click(static_cast<Programma&>(Reach(u, Where::Programma)).Label1);
+        return *u.Find<Quadrivel>();
+    case Where::Binario:
+        u.Click(static_cast<Quadrivel&>(Reach(u, Where::Quadrivel)).Label1);
+        return *u.Find<Binario>();
+    case Where::BinDec:
+        u.Click(static_cast<Binario&>(Reach(u, Where::Binario)).Label6);
+        return *u.Find<BinDec>();
+    case Where::DecBin:
+        u.Click(static_cast<Binario&>(Reach(u, Where::Binario)).Label7);
+        return *u.Find<DecBin>();
+    case Where::ESADECIMALE:
+        u.Click(static_cast<Quadrivel&>(Reach(u, Where::Quadrivel)).Label3);
+        return *u.Find<ESADECIMALE>();
+    case Where::Esadecimale2:
+        u.Click(static_cast<ESADECIMALE&>(Reach(u, Where::ESADECIMALE)).Label3);
+        return *u.Find<Esadecimale2>();
+    case Where::Ottale:
+        u.Click(static_cast<Quadrivel&>(Reach(u, Where::Quadrivel)).Label2);
+        return *u.Find<Ottale>();
+    case Where::Converter:
+        u.Click(static_cast<Quadrivel&>(Reach(u, Where::Quadrivel)).Label5);
+        return *u.Find<Converter>();
+    }
+    throw std::logic_error("unknown page");
+}
+
+Converter& ReachConverter(User& u) { return static_cast<Converter&>(Reach(u, Where::Converter)); }
+
+// Empties the box the only way the filter leaves open: Delete from the start.
+void Empty(User& u, Converter& c) {
+    u.Press(c.txtNumber, Key::Home);
+    for (int i = 0; i < 12 && !c.txtNumber.Text.get().empty(); ++i) u.Press(c.txtNumber, Key::Delete);
+}
+
+// --- the converter ---
+
+enum class Act { Dec, Hex, Oct, AltDec, AltHex, AltOct, Type, Empty, Paste };
+
+struct Step {
+    Act act;
+    std::string arg;  // the keys typed, or the text pasted
+    std::string text;
+    std::optional<double> value;
+};
+
+struct Conversion {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+void Perform(User& u, Converter& c, const Step& s) {
+    switch (s.act) {
+    case Act::Dec: u.Click(c.optDecButton); break;
+    case Act::Hex: u.Click(c.optHexButton); break;
+    case Act::Oct: u.Click(c.optOctButton); break;
+    case Act::AltDec: u.Alt(c, 'D'); break;
+    case Act::AltHex: u.Alt(c, 'S'); break;
+    case Act::AltOct: u.Alt(c, 'O'); break;
+    case Act::Type: u.Type(c.txtNumber, s.arg); break;
+    case Act::Empty: Empty(u, c); break;
+    // The platform's own paste bypasses the character filter; here the text
+    // simply lands in the box, which raises Change as the paste would.
+    case Act::Paste: u.Do([&] { c.txtNumber.Text = s.arg; }); break;
+    }
+}
+
+TEST(Converter, ConvertsBetweenTheThreeBases) {
+    const std::optional<double> none;
+    const Conversion cases[] = {
+        {"decimal 255 round the bases",
+         {{Act::Type, "255", "255", 255}, {Act::Hex, "", "FF", 255}, {Act::Oct, "", "377", 255}, {Act::Dec, "", "255", 255}}},
+        {"hexadecimal ffff is not -1",
+         {{Act::Hex, "", "0", 0}, {Act::Empty, "", "", 0}, {Act::Type, "ffff", "ffff", 65535},
+          {Act::Dec, "", "65535", 65535}}},
+        {"eight hexadecimal F are -1",
+         {{Act::Hex, "", "0", 0}, {Act::Empty, "", "", 0}, {Act::Type, "FFFFFFFF", "FFFFFFFF", -1},
+          {Act::Dec, "", "-1", -1}}},
+        {"hexadecimal before anything typed",
+         {{Act::Dec, "", "", none}, {Act::Hex, "", "0", 0}, {Act::Dec, "", "0", 0}}},
+        {"octal before anything typed, by its access key",
+         {{Act::AltOct, "", "0", 0}, {Act::AltDec, "", "0", 0}}},
+        {"emptying the box with Delete",
+         {{Act::Type, "12", "12", 12}, {Act::Empty, "", "", 0}, {Act::Hex, "", "0", 0}}},
+        {"the lowest 32-bit value, eleven characters in decimal",
+         {{Act::Hex, "", "0", 0}, {Act::Empty, "", "", 0}, {Act::Type, "80000000", "80000000", -2147483648.0},
+          {Act::Dec, "", "-2147483648", -2147483648.0}, {Act::AltHex, "", "80000000", -2147483648.0}}},
+        {"eight decimal digits make nine octal ones",
+         {{Act::Type, "99999999", "99999999", 99999999}, {Act::Oct, "", "575360377", 99999999},
+          {Act::Dec, "", "99999999", 99999999}}},
+        {"-1 in octal is eleven digits",
+         {{Act::Hex, "", "0", 0}, {Act::Empty, "", "", 0}, {Act::Type, "FFFFFFFF", "FFFFFFFF", -1},
+          {Act::Oct, "", "37777777777", -1}, {Act::Hex, "", "FFFFFFFF", -1}}},
+        {"lower case in, upper case out",
+         {{Act::Hex, "", "0", 0}, {Act::Empty, "", "", 0}, {Act::Type, "abc", "abc", 2748}, {Act::Oct, "", "5274", 2748},
+          {Act::Hex, "", "ABC", 2748}}},
+        {"the selected base chosen again rewrites the text",
+         {{Act::Type, "007", "007", 7}, {Act::Dec, "", "7", 7}, {Act::AltDec, "", "7", 7}}},
+        {"hexadecimal chosen again upper-cases it",
+         {{Act::AltHex, "", "0", 0}, {Act::Type, "f", "0f", 15}, {Act::AltHex, "", "F", 15}}},
+        {"a pasted value beyond 32 bits stays as it is",
+         {{Act::Paste, "1E30", "1E30", 1e30}, {Act::Hex, "", "1E30", 1e30}, {Act::Oct, "", "1E30", 1e30},
+          {Act::Dec, "", "1E+30", 1e30}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunDorvane([&](User& u) {
+            Converter& conv = ReachConverter(u);
+            ASSERT_TRUE(conv.Visible);
+            EXPECT_EQ(conv.Value, std::nullopt);
+            for (size_t i = 0; i < c.steps.size(); ++i) {
+                SCOPED_TRACE("step " + std::to_string(i + 1));
+                const Step& s = c.steps[i];
+                Perform(u, conv, s);
+                EXPECT_EQ(conv.txtNumber.Text.get(), s.text);
+                EXPECT_EQ(conv.Value, s.value);
+            }
+        });
+    }
+}
+
+TEST(Converter, LetsOnlyTheDigitsOfTheSelectedBaseIn) {
+    struct Row {
+        const char* what;
+        std::string typed;
+        std::string dec, hex, oct;  // what the box holds afterwards
+    };
+    const Row rows[] = {
+        {"digits 0-7", "01234567", "01234567", "01234567", "01234567"},
+        {"digits 8 and 9", "89", "89", "89", ""},
+        {"a to f", "abcdef", "", "abcdef", ""},
+        {"A to F", "ABCDEF", "", "ABCDEF", ""},
+        {"G", "Gg", "", "", ""},
+        {"blank", " ", "", "", ""},
+        {"minus", "-", "", "", ""},
+        {"point", ".", "", "", ""},
+        {"accented letter", "\xC3\xA0", "", "", ""},  // à
+        {"a ninth character", "123456701", "12345670", "12345670", "12345670"},
+    };
+    RunDorvane([&](User& u) {
+        Converter& c = ReachConverter(u);
+        struct Base {
+            const char* name;
+            OptionButton* button;
+            std::string Row::*expected;
+        };
+        for (const Base& b : {Base{"decimal", &c.optDecButton, &Row::dec}, Base{"hexadecimal", &c.optHexButton, &Row::hex},
+                              Base{"octal", &c.optOctButton, &Row::oct}}) {
+            u.Click(*b.button);
+            for (const Row& r : rows) {
+                SCOPED_TRACE(std::string(b.name) + ", " + r.what);
+                Empty(u, c);
+                ASSERT_EQ(c.txtNumber.Text.get(), "");
+                u.Type(c.txtNumber, r.typed);
+                EXPECT_EQ(c.txtNumber.Text.get(), r.*b.expected);
+            }
+        }
+
+        // Backspace is filtered out with the other control characters; Delete
+        // is a key the box handles itself.
+        u.Click(c.optDecButton);
+        Empty(u, c);
+        u.Type(c.txtNumber, "123");
+        u.Press(c.txtNumber, Key::Backspace);
+        EXPECT_EQ(c.txtNumber.Text.get(), "123");
+        EXPECT_EQ(c.Value, 123);
+        u.Press(c.txtNumber, Key::Home);
+        u.Press(c.txtNumber, Key::Delete);
+        EXPECT_EQ(c.txtNumber.Text.get(), "23");
+        EXPECT_EQ(c.Value, 23);
+    });
+}
+
+TEST(Converter, KeepsTextBaseAndValueAcrossVisits) {
+    RunDorvane([](User& u) {
+        Converter& c = ReachConverter(u);
+        u.Type(c.txtNumber, "255");
+        u.Click(c.optOctButton);
+        ASSERT_EQ(c.txtNumber.Text.get(), "377");
+
+        u.Click(c.Label4);
+        Quadrivel* q = u.Find<Quadrivel>();
+        EXPECT_TRUE(q->Visible);
+        EXPECT_FALSE(c.Visible);
+
+        // Back by another way in: the hexadecimal page's link.
+        u.Click(q->Label3);
+        u.Click(u.Find<ESADECIMALE>()->Label5);
+        EXPECT_EQ(u.Find<Converter>(), &c);
+        EXPECT_TRUE(c.Visible);
+        EXPECT_EQ(c.txtNumber.Text.get(), "377");
+        EXPECT_TRUE(c.optOctButton.Value.get());
+        EXPECT_FALSE(c.optDecButton.Value.get());
+        EXPECT_EQ(c.Value, 255);
+        // Typing goes on in octal.
+        u.Type(c.txtNumber, "9");
+        EXPECT_EQ(c.txtNumber.Text.get(), "377");
+        u.Click(c.optDecButton);
+        EXPECT_EQ(c.txtNumber.Text.get(), "255");
+    });
+}
+
+// --- hover ---
+
+// The pointer's stop: a control, or the page's own background.
+struct Over {
+    std::function<const Control*(Form&)> control;  // none: the background
+};
+const Over kBackground{};
+template <class P, class C>
+Over On(C P::*member) {
+    return {[member](Form& f) -> const Control* { return &(static_cast<P&>(f).*member); }};
+}
+
+struct HoverStep {
+    const char* what;
+    Over over;
+    std::vector<Color> expected;  // every link of the page, in the order of its group
+};
+
+struct HoverPage {
+    Where where;
+    std::function<std::vector<const Label*>(Form&)> links;
+    std::vector<HoverStep> steps;
+};
+
+template <class P, class... L>
+std::function<std::vector<const Label*>(Form&)> Links(L P::*... members) {
+    return [=](Form& f) { return std::vector<const Label*>{&(static_cast<P&>(f).*members)...}; };
+}
+
+constexpr Color W = White;
+
+TEST(LessonsHover, EachPageLightsAndResetsItsOwnSetOfLinks) {
+    const HoverPage pages[] = {
+        {Where::Programma,
+         Links(&Programma::Label1, &Programma::Label2, &Programma::Label3, &Programma::Label5, &Programma::Label4),
+         {
+             {"background", kBackground, {DarkGreen, Yellow, Red, Blue, Blue}},
+             {"back link", On(&Programma::Label4), {DarkGreen, Yellow, Red, Blue, W}},
+             {"a chapter link leaves the back link lit", On(&Programma::Label1), {W, Yellow, Red, Blue, W}},
+             {"another chapter", On(&Programma::Label2), {DarkGreen, W, Red, Blue, W}},
+             {"the last chapter", On(&Programma::Label5), {DarkGreen, Yellow, Red, W, W}},
+             {"the exercises icon has no handler", On(&Programma::Image4), {DarkGreen, Yellow, Red, W, W}},
+             {"nor has the note beside it", On(&Programma::ved), {DarkGreen, Yellow, Red, W, W}},
+             {"the back link resets the chapters", On(&Programma::Label4), {DarkGreen, Yellow, Red, Blue, W}},
+             {"background", kBackground, {DarkGreen, Yellow, Red, Blue, Blue}},
+         }},
+        {Where::Quadrivel,
+         Links(&Quadrivel::Label1, &Quadrivel::Label2, &Quadrivel::Label3, &Quadrivel::Label5, &Quadrivel::Label4),
+         {
+             {"background", kBackground, {Blue, Red, DarkGreen, Blue, Blue}},
+             {"converter", On(&Quadrivel::Label5), {Blue, Red, DarkGreen, W, Blue}},
+             {"back link resets the converter link", On(&Quadrivel::Label4), {Blue, Red, DarkGreen, Blue, W}},
+             {"hexadecimal", On(&Quadrivel::Label3), {Blue, Red, W, Blue, Blue}},
+             {"converter resets only the back link", On(&Quadrivel::Label5), {Blue, Red, W, W, Blue}},
+             {"the title has no handler", On(&Quadrivel::Image2), {Blue, Red, W, W, Blue}},
+             {"the large picture resets all", On(&Quadrivel::Image1), {Blue, Red, DarkGreen, Blue, Blue}},
+             {"binary", On(&Quadrivel::Label1), {W, Red, DarkGreen, Blue, Blue}},
+             {"octal", On(&Quadrivel::Label2), {Blue, W, DarkGreen, Blue, Blue}},
+             {"background", kBackground, {Blue, Red, DarkGreen, Blue, Blue}},
+         }},
+        {Where::Binario,
+         Links(&Binario::Label5, &Binario::Label6, &Binario::Label7),
+         {
+             {"background", kBackground, {Blue, Yellow, Red}},
+             {"binary to decimal", On(&Binario::Label6), {Blue, W, Red}},
+             {"decimal to binary", On(&Binario::Label7), {Blue, Yellow, W}},
+             {"the bit diagram has no handler", On(&Binario::Frame1), {Blue, Yellow, W}},
+             {"nor has the text", On(&Binario::Label1), {Blue, Yellow, W}},
+             {"back link", On(&Binario::Label5), {W, Yellow, Red}},
+             {"background", kBackground, {Blue, Yellow, Red}},
+         }},
+        {Where::BinDec,
+         Links(&BinDec::Label4),
+         {
+             {"back link", On(&BinDec::Label4), {W}},
+             {"the example has no handler", On(&BinDec::Image1), {W}},
+             {"nor has its heading", On(&BinDec::Label3), {W}},
+             {"background", kBackground, {Blue}},
+         }},
+        {Where::DecBin,
+         Links(&DecBin::Label4),
+         {
+             {"back link", On(&DecBin::Label4), {W}},
+             {"the example has no handler", On(&DecBin::Image1), {W}},
+             {"background", kBackground, {Blue}},
+         }},
+        {Where::ESADECIMALE,
+         Links(&ESADECIMALE::Label3, &ESADECIMALE::Label5, &ESADECIMALE::Label4),
+         {
+             {"background", kBackground, {DarkGreen, Blue, Blue}},
+             {"converter", On(&ESADECIMALE::Label5), {DarkGreen, W, Blue}},
+             {"the next lesson resets nothing", On(&ESADECIMALE::Label3), {W, W, Blue}},
+             {"the example has no handler", On(&ESADECIMALE::Image2), {W, W, Blue}},
+             {"background", kBackground, {DarkGreen, Blue, Blue}},
+             {"back link", On(&ESADECIMALE::Label4), {DarkGreen, Blue, W}},
+             {"converter resets the back link", On(&ESADECIMALE::Label5), {DarkGreen, W, Blue}},
+             {"back link resets both", On(&ESADECIMALE::Label4), {DarkGreen, Blue, W}},
+             {"next lesson leaves the back link", On(&ESADECIMALE::Label3), {W, Blue, W}},
+             {"background", kBackground, {DarkGreen, Blue, Blue}},
+         }},
+        {Where::Esadecimale2,
+         Links(&Esadecimale2::Label4),
+         {
+             {"back link", On(&Esadecimale2::Label4), {W}},
+             {"a small picture has no handler", On(&Esadecimale2::Image2), {W}},
+             {"background", kBackground, {Blue}},
+         }},
+        {Where::Ottale,
+         Links(&Ottale::Label3, &Ottale::Label4),
+         {
+             {"background", kBackground, {Blue, Blue}},
+             {"converter", On(&Ottale::Label3), {W, Blue}},
+             {"back link", On(&Ottale::Label4), {Blue, W}},
+             {"the example has no handler", On(&Ottale::Image1), {Blue, W}},
+             {"converter again", On(&Ottale::Label3), {W, Blue}},
+             {"background", kBackground, {Blue, Blue}},
+         }},
+        {Where::Converter,
+         Links(&Converter::Label4),
+         {
+             {"back link", On(&Converter::Label4), {W}},
+             {"the box has no handler", On(&Converter::txtNumber), {W}},
+             {"nor has the title", On(&Converter::Label3), {W}},
+             {"background", kBackground, {Blue}},
+         }},
+    };
+    for (const HoverPage& p : pages) {
+        RunDorvane([&](User& u) {
+            Form& page = Reach(u, p.where);
+            ASSERT_TRUE(page.Visible);
+            std::vector<const Label*> links = p.links(page);
+            for (const HoverStep& s : p.steps) {
+                SCOPED_TRACE(page.TypeName() + ": " + s.what);
+                if (s.over.control) u.Move(*s.over.control(page));
+                else u.Move(page, 7200, 150);  // a corner free on every page
+                std::vector<Color> colours;
+                for (const Label* l : links) colours.push_back(l->ForeColor);
+                EXPECT_EQ(colours, s.expected);
+            }
+        });
+    }
+}
+
+// An option button has no move handler either, so it must not let the move
+// through to the page beneath.
+TEST(LessonsHover, AnOptionButtonSwallowsTheMove) {
+    RunDorvane([](User& u) {
+        Converter& c = ReachConverter(u);
+        u.Move(c.Label4);
+        u.Move(c.optHexButton);
+        EXPECT_EQ(c.Label4.ForeColor, White);
+    });
+}
+
+// --- navigation ---
+
+struct Hop {
+    const char* what;
+    std::function<const Control&(User&)> click;
+    std::function<Form*(User&)> from, to;
+};
+
+// The control may be a member of a base of From (the placeholder pages).
+template <class From, class To, class C, class Owner>
+Hop Go(const char* what, C Owner::*control) {
+    return {what,
+            [control](User& u) -> const Control& { return u.Find<From>()->*control; },
+            [](User& u) -> Form* { return u.Find<From>(); },
+            [](User& u) -> Form* { return u.Find<To>(); }};
+}
+
+TEST(LessonsNavigation, EveryLinkOfTheChapterLeadsToItsPage) {
+    // One walk through all nine windows; each hop starts where the last one ended.
+    const Hop hops[] = {
+        Go<shell::Starter, Programma>("main menu to the index", &shell::Starter::Label1),
+        Go<Programma, Quadrivel>("index to number systems", &Programma::Label1),
+        Go<Quadrivel, Binario>("binary", &Quadrivel::Label1),
+        Go<Binario, BinDec>("binary to decimal", &Binario::Label6),
+        Go<BinDec, Binario>("back", &BinDec::Label4),
+        Go<Binario, DecBin>("decimal to binary", &Binario::Label7),
+        Go<DecBin, Binario>("back", &DecBin::Label4),
+        Go<Binario, Quadrivel>("back", &Binario::Label5),
+        Go<Quadrivel, ESADECIMALE>("hexadecimal", &Quadrivel::Label3),
+        Go<ESADECIMALE, Esadecimale2>("binary to hexadecimal", &ESADECIMALE::Label3),
+        Go<Esadecimale2, Quadrivel>("back past the hexadecimal page", &Esadecimale2::Label4),
+        Go<Quadrivel, Ottale>("octal", &Quadrivel::Label2),
+        Go<Ottale, Converter>("converter from octal", &Ottale::Label3),
+        Go<Converter, Quadrivel>("back", &Converter::Label4),
+        Go<Quadrivel, Converter>("converter from the overview", &Quadrivel::Label5),
+        Go<Converter, Quadrivel>("back", &Converter::Label4),
+        Go<Quadrivel, ESADECIMALE>("hexadecimal", &Quadrivel::Label3),
+        Go<ESADECIMALE, Converter>("converter from hexadecimal", &ESADECIMALE::Label5),
+        Go<Converter, Quadrivel>("back to the overview, not hexadecimal", &Converter::Label4),
+        Go<Quadrivel, ESADECIMALE>("hexadecimal", &Quadrivel::Label3),
+        Go<ESADECIMALE, Quadrivel>("back", &ESADECIMALE::Label4),
+        Go<Quadrivel, Ottale>("octal", &Quadrivel::Label2),
+        Go<Ottale, Quadrivel>("back", &Ottale::Label4),
+        Go<Quadrivel, Programma>("back to the index", &Quadrivel::Label4),
+        Go<Programma, Algoritmi>("algorithms", &Programma::Label2),
+        Go<Algoritmi, Programma>("back", &Algoritmi::Label4),
+        Go<Programma, arrays::arrays>("arrays", &Programma::Label3),
+        Go<arrays::arrays, Programma>("back", &arrays::arrays::Label4),
+        Go<Programma, C1>("C", &Programma::Label5),
+        Go<C1, Programma>("back", &C1::Label4),
+        Go<Programma, shell::Starter>("back to the main menu", &Programma::Label4),
+        Go<shell::Starter, Programma>("index again", &shell::Starter::Label1),
+        Go<Programma, Esercizi>("exercises", &Programma::Image4),
+    };
+    RunDorvane([&](User& u) {
+        for (const Hop& h : hops) {
+            SCOPED_TRACE(h.what);
+            Form* from = h.from(u);
+            ASSERT_NE(from, nullptr);
+            ASSERT_TRUE(from->Visible);
+            u.Click(h.click(u));
+            Form* to = h.to(u);
+            ASSERT_NE(to, nullptr);
+            EXPECT_TRUE(to->Visible);
+            EXPECT_EQ(to->Left, 0);
+            EXPECT_EQ(to->Top, 0);
+            EXPECT_FALSE(from->Visible);
+            // Exactly one page in sight.
+            std::vector<std::string> visible;
+            u.Do([&] {
+                for (Form* f : Program::Current().LoadedForms())
+                    if (f->Kind() == FormKind::Page && f->Visible) visible.push_back(f->TypeName());
+            });
+            EXPECT_EQ(visible, std::vector<std::string>{to->TypeName()});
+        }
+    });
+}
+
+TEST(LessonsNavigation, BinaryToHexadecimalReturnsToTheOverviewHidingTheHexadecimalPage) {
+    RunDorvane([](User& u) {
+        auto& e = static_cast<ESADECIMALE&>(Reach(u, Where::ESADECIMALE));
+        u.Move(e.Label5);  // leaves the converter link lit
+        u.Click(e.Label3);
+        Esadecimale2* e2 = u.Find<Esadecimale2>();
+        // Were the hexadecimal page somehow still showing, the way back hides it too.
+        u.Do([&] { e.Visible = true; });
+        u.Click(e2->Label4);
+        EXPECT_TRUE(u.Find<Quadrivel>()->Visible);
+        EXPECT_FALSE(e2->Visible);
+        EXPECT_FALSE(e.Visible);
+        // Opened again, it shows as it was left.
+        u.Click(u.Find<Quadrivel>()->Label3);
+        EXPECT_EQ(u.Find<ESADECIMALE>(), &e);
+        EXPECT_EQ(e.Label5.ForeColor, White);
+        EXPECT_EQ(e.Label3.ForeColor, White);
+    });
+}
+
+}  // namespace
