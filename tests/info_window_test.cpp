@@ -1,0 +1,295 @@
+// The information pages, the sponsor window and the jokes window of the main program.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTextEdit>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/qt/views.h"
+#include "forms/testing.h"
+#include "shell/info.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::Options;
+using forms::testing::User;
+using namespace shell;
+
+void RunDorvane(const std::function<void(User&)>& script, Options o = {}) {
+    forms::testing::Run(DorvaneProgram(), o, script);
+}
+
+Options WithJokes() {
+    Options o;
+    o.DiscFiles = {"BOMBe.rtf"};
+    return o;
+}
+
+// Moves the pointer onto the centre of a control of a loaded window, or onto a
+// point of its client area (the background, or a control partly covered).
+template <class W, class C>
+std::function<void(User&)> Onto(C W::*control) {
+    return [control](User& u) { u.Move(u.Find<W>()->*control); };
+}
+template <class W>
+std::function<void(User&)> At(Twips x, Twips y) {
+    return [x, y](User& u) { u.Move(*u.Find<W>(), x, y); };
+}
+
+// The colours of a window's links, in a fixed order.
+template <class W>
+std::function<std::vector<Color>(User&)> Links(std::vector<Label W::*> links) {
+    return [links](User& u) {
+        std::vector<Color> colours;
+        for (auto l : links) colours.push_back((u.Find<W>()->*l).ForeColor);
+        return colours;
+    };
+}
+
+struct HoverStep {
+    const char* over;
+    std::function<void(User&)> move;
+    std::vector<Color> links;  // after the move
+};
+
+struct HoverWindow {
+    const char* name;
+    std::function<void(User&)> open;  // from the main menu
+    std::function<std::vector<Color>(User&)> links;
+    std::vector<HoverStep> steps;     // in order: each starts where the last left off
+};
+
+TEST(InfoHover, LinksLightUnderThePointerAndComeBackToTheirOwnColours) {
+    const HoverWindow windows[] = {
+        {"Requisiti", [](User& u) { u.Click(u.Find<Starter>()->Image1); }, Links<Requisiti>({&Requisiti::Label4}),
+         {
+             {"Label4", Onto(&Requisiti::Label4), {White}},
+             {"Label3, no handler", Onto(&Requisiti::Label3), {White}},
+             {"background", At<Requisiti>(4000, 4750), {Cyan}},
+         }},
+        {"produzione", [](User& u) { u.Click(u.Find<Starter>()->Label7); }, Links<produzione>({&produzione::Label4}),
+         {
+             {"Label4", Onto(&produzione::Label4), {White}},
+             {"Label1, no handler", Onto(&produzione::Label1), {White}},
+             {"Label2", Onto(&produzione::Label2), {BrightGreen}},
+             {"Label4", Onto(&produzione::Label4), {White}},
+             {"background", At<produzione>(4000, 4750), {BrightGreen}},
+         }},
+        {"Thanks", [](User& u) { u.Click(u.Find<Starter>()->Label5); },
+         Links<Thanks>({&Thanks::Label3, &Thanks::Label4}),
+         {
+             {"Label3", Onto(&Thanks::Label3), {White, Blue}},
+             {"Label4", Onto(&Thanks::Label4), {Blue, White}},
+             {"Image3, no handler", Onto(&Thanks::Image3), {Blue, White}},
+             {"Label2", Onto(&Thanks::Label2), {Blue, Blue}},
+             {"Label3", Onto(&Thanks::Label3), {White, Blue}},
+             {"Label6, no handler", Onto(&Thanks::Label6), {White, Blue}},
+             {"background", At<Thanks>(4000, 4750), {Blue, Blue}},
+         }},
+        {"sponsor",
+         [](User& u) {
+             u.Click(u.Find<Starter>()->Label5);
+             u.Click(u.Find<Thanks>()->Label3);
+         },
+         Links<sponsor>({&sponsor::Label4}),
+         {
+             {"Label4", Onto(&sponsor::Label4), {Red}},
+             {"Image1", Onto(&sponsor::Image1), {Blue}},
+             {"Label4", Onto(&sponsor::Label4), {Red}},
+         }},
+        {"Bombe", [](User& u) { u.Click(u.Find<Starter>()->Label3); }, Links<Bombe>({&Bombe::Label4}),
+         {
+             {"Label4", Onto(&Bombe::Label4), {White}},
+             {"Image1, no handler", Onto(&Bombe::Image1), {White}},
+             {"RichTextBox1, no handler", Onto(&Bombe::RichTextBox1), {White}},
+             // Its centre lies under the text box.
+             {"Image2, below the text box", At<Bombe>(3000, 4700), {Blue}},
+             {"Label4", Onto(&Bombe::Label4), {White}},
+             {"background", At<Bombe>(3000, 5300), {Blue}},
+         }},
+    };
+    for (const auto& w : windows) {
+        RunDorvane([&](User& u) {
+            w.open(u);
+            for (const auto& step : w.steps) {
+                step.move(u);
+                EXPECT_EQ(w.links(u), step.links) << w.name << ", over " << step.over;
+            }
+        }, WithJokes());
+    }
+}
+
+TEST(InfoNavigation, EachPageComesFromTheMainMenuAndGoesBackToIt) {
+    struct Case {
+        const char* name;
+        std::function<const Control&(Starter&)> link;
+        std::function<Form*(User&)> page;
+        std::function<const Label&(Form&)> back;
+    };
+    const Case cases[] = {
+        {"Requisiti", [](Starter& s) -> const Control& { return s.Image1; },
+         [](User& u) -> Form* { return u.Find<Requisiti>(); },
+         [](Form& f) -> const Label& { return static_cast<Requisiti&>(f).Label4; }},
+        {"produzione", [](Starter& s) -> const Control& { return s.Label7; },
+         [](User& u) -> Form* { return u.Find<produzione>(); },
+         [](Form& f) -> const Label& { return static_cast<produzione&>(f).Label4; }},
+        {"Thanks", [](Starter& s) -> const Control& { return s.Label5; },
+         [](User& u) -> Form* { return u.Find<Thanks>(); },
+         [](Form& f) -> const Label& { return static_cast<Thanks&>(f).Label4; }},
+    };
+    for (const auto& c : cases) {
+        RunDorvane([&](User& u) {
+            Starter* menu = u.Find<Starter>();
+            u.Click(c.link(*menu));
+            Form* page = c.page(u);
+            ASSERT_NE(page, nullptr) << c.name;
+            EXPECT_TRUE(page->Visible) << c.name;
+            EXPECT_FALSE(menu->Visible) << c.name;
+            EXPECT_EQ(page->Left, 0) << c.name;
+            EXPECT_EQ(page->Top, 0) << c.name;
+            EXPECT_EQ(u.Active(), page) << c.name;
+
+            u.Click(c.back(*page));
+            EXPECT_TRUE(menu->Visible) << c.name;
+            EXPECT_FALSE(page->Visible) << c.name;
+            EXPECT_EQ(u.Active(), menu) << c.name;
+            // A page is only hidden, never unloaded.
+            EXPECT_EQ(c.page(u), page) << c.name;
+        });
+    }
+}
+
+TEST(InfoNavigation, TheJokesOpenOverTheMainMenuAndCloseBackToIt) {
+    RunDorvane([](User& u) {
+        Starter* menu = u.Find<Starter>();
+        u.Click(menu->Label3);
+        Bombe* jokes = u.Find<Bombe>();
+        ASSERT_NE(jokes, nullptr);
+        EXPECT_EQ(u.Active(), jokes);
+        EXPECT_TRUE(menu->Visible);
+        // Centred on a 640 x 480 screen with its tool-window frame: 7950 x 5775 outside.
+        EXPECT_EQ(jokes->Left, 825);
+        EXPECT_EQ(jokes->Top, 712.5f);
+
+        u.Click(jokes->Label4);
+        EXPECT_EQ(u.Find<Bombe>(), nullptr);
+        EXPECT_TRUE(menu->Visible);
+        EXPECT_EQ(u.Active(), menu);
+    }, WithJokes());
+}
+
+TEST(InfoNavigation, TheSponsorOpensOverTheThanksWhichStayVisible) {
+    RunDorvane([](User& u) {
+        Starter* menu = u.Find<Starter>();
+        u.Click(menu->Label5);
+        Thanks* thanks = u.Find<Thanks>();
+        ASSERT_NE(thanks, nullptr);
+        u.Click(thanks->Label3);
+        sponsor* s = u.Find<sponsor>();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(u.Active(), s);
+        EXPECT_TRUE(s->Visible);
+        EXPECT_TRUE(thanks->Visible);
+        EXPECT_FALSE(menu->Visible);
+        // 7005 x 6090 outside, centred on 9600 x 7200.
+        EXPECT_EQ(s->Left, 1297.5f);
+        EXPECT_EQ(s->Top, 555);
+        // Nothing beneath takes input meanwhile.
+        u.Click(thanks->Label4);
+        EXPECT_TRUE(thanks->Visible);
+
+        u.Click(s->Label4);
+        EXPECT_EQ(u.Find<sponsor>(), nullptr);
+        EXPECT_TRUE(thanks->Visible);
+        EXPECT_EQ(u.Active(), thanks);
+        EXPECT_FALSE(menu->Visible);
+        // A new opening is a new window, with its link in its design colour.
+        u.Click(thanks->Label3);
+        ASSERT_NE(u.Find<sponsor>(), nullptr);
+        EXPECT_EQ(u.Find<sponsor>()->Label4.ForeColor, Blue);
+    });
+}
+
+QTextEdit* JokesBox(Bombe& b) {
+    return qobject_cast<QTextEdit*>(forms::qt::ViewOf(&b)->WidgetOf(&b.RichTextBox1));
+}
+
+TEST(InfoJokes, TheBoxShowsTheJokesFileWithItsFormatting) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<Starter>()->Label3);
+        Bombe* b = u.Find<Bombe>();
+        ASSERT_NE(b, nullptr);
+        const RichTextBox& box = b->RichTextBox1;
+        EXPECT_EQ(box.Text.get().rfind("LE BOMBE E LE CAVOLATE", 0), 0u);
+        EXPECT_NE(box.Text.get().find("lunedì mattina"), std::string::npos);
+        bool bold = false, coloured = false;
+        for (const auto& p : box.Document.paragraphs)
+            for (const auto& r : p.runs) {
+                bold = bold || r.format.bold;
+                coloured = coloured || r.format.color.has_value();
+            }
+        EXPECT_TRUE(bold);
+        EXPECT_TRUE(coloured);
+        EXPECT_TRUE(box.Locked);
+        u.Do([&] {
+            QTextEdit* e = JokesBox(*b);
+            ASSERT_NE(e, nullptr);
+            EXPECT_TRUE(e->isReadOnly());
+            EXPECT_TRUE(e->toPlainText().startsWith("LE BOMBE E LE CAVOLATE"));
+        });
+    }, WithJokes());
+}
+
+TEST(InfoJokes, WithoutTheFileTheWindowOpensEmptyAndStillCloses) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<Starter>()->Label3);
+        Bombe* b = u.Find<Bombe>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->Visible);
+        EXPECT_EQ(b->RichTextBox1.Text.get(), "");
+        EXPECT_TRUE(b->RichTextBox1.Document.paragraphs.empty());
+        u.Click(b->Label4);
+        EXPECT_EQ(u.Find<Bombe>(), nullptr);
+        EXPECT_FALSE(u.Ended());
+    });
+}
+
+TEST(InfoJokes, EachOpeningShowsTheTextFromItsBeginning) {
+    RunDorvane([](User& u) {
+        Starter* menu = u.Find<Starter>();
+        u.Click(menu->Label3);
+        Bombe* first = u.Find<Bombe>();
+        ASSERT_NE(first, nullptr);
+        int version = first->RichTextBox1.Version;
+        // The reader scrolls down and selects a joke further on.
+        u.Do([&] {
+            QScrollBar* bar = JokesBox(*first)->verticalScrollBar();
+            ASSERT_GT(bar->maximum(), 0);
+            bar->setValue(bar->maximum());
+            first->RichTextBox1.SelStart = 900;
+            first->RichTextBox1.SelLength = 20;
+        });
+        u.Click(first->Label4);
+        ASSERT_EQ(u.Find<Bombe>(), nullptr);
+
+        u.Click(menu->Label3);
+        Bombe* again = u.Find<Bombe>();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->RichTextBox1.SelStart, 0);
+        EXPECT_EQ(again->RichTextBox1.SelLength, 0);
+        EXPECT_EQ(again->RichTextBox1.Version, version);
+        u.Do([&] {
+            QTextEdit* e = JokesBox(*again);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->verticalScrollBar()->value(), 0);
+            EXPECT_EQ(e->textCursor().position(), 0);
+        });
+    }, WithJokes());
+}
+
+}  // namespace
