@@ -1,0 +1,242 @@
+// The exercise viewer: its menus, the copy, the export and the warning.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "forms/files.h"
+#include "forms/testing.h"
+#include "lessons/converter.h"
+#include "lessons/esercizi.h"
+#include "lessons/number_pages.h"
+#include "lessons/programma.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::Options;
+using forms::testing::User;
+using lessons::Esercizi;
+
+constexpr const char* kError = "Si è verificato un piccolo errore, per favore riprovare!!";
+
+// From the main menu to the viewer, as a user goes.
+Esercizi& OpenViewer(User& u) {
+    u.Click(u.Find<shell::Starter>()->Label1);
+    u.Click(u.Find<lessons::Programma>()->Image4);
+    Esercizi* e = u.Find<Esercizi>();
+    EXPECT_NE(e, nullptr);
+    return *e;
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void RunDorvane(const std::function<void(User&)>& script, Options o = {}) {
+    forms::testing::Run(shell::DorvaneProgram(), o, script);
+}
+
+TEST(Exercises, EachMenuItemReadsItsFileWhole) {
+    struct Row { Menu Esercizi::*item; const char* file; };
+    const Row rows[] = {
+        {&Esercizi::pxxxx, "ese13.txt"},       {&Esercizi::agenzia, "ese1.txt"},   {&Esercizi::calcol, "ese3.txt"},
+        {&Esercizi::carvett, "ese4.txt"},      {&Esercizi::maxnvett, "ese5.txt"},  {&Esercizi::minmaxuvett, "ese8.txt"},
+        {&Esercizi::matpermat, "ese6.txt"},    {&Esercizi::mcd, "ese7.txt"},       {&Esercizi::minmaxpermat, "ese9.txt"},
+        {&Esercizi::funzas, "ese12.txt"},      {&Esercizi::nomix, "ese15.txt"},    {&Esercizi::pardisp, "ese17.txt"},
+        {&Esercizi::aiken, "ese2.txt"},        {&Esercizi::dads, "ese14.txt"},     {&Esercizi::factotum, "ese10.txt"},
+        {&Esercizi::automax, "ese11.txt"},
+    };
+    Options o;
+    for (const auto& r : rows) o.DiscFiles.push_back(r.file);
+    RunDorvane([&](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Type(e.text, "scritto a mano");
+        for (const auto& r : rows) {
+            u.Pick(e.*r.item);
+            // The whole file replaces the whole text, typing included.
+            EXPECT_EQ(e.text.Text.get(), forms::FromCp1252(ReadAll(std::filesystem::path(DISC_DIR) / r.file))) << r.file;
+        }
+    }, o);
+}
+
+TEST(Exercises, AMissingFileLeavesTheTextAsItWas) {
+    RunDorvane([](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Type(e.text, "abc");
+        u.Pick(e.mcd);
+        EXPECT_EQ(e.text.Text.get(), "abc");
+    });
+}
+
+TEST(Exercises, CopyPutsTheSelectionOnTheClipboardWithItsLineBreaks) {
+    Options o;
+    o.Files["ese7.txt"] = "riga uno\r\nriga due\r\nriga tre\r\n";
+    RunDorvane([](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Pick(e.mcd);
+        u.Click(e.cop);
+        EXPECT_TRUE(u.ClipboardCleared());
+        EXPECT_EQ(u.Clipboard(), "");
+        // "uno" to "due", across one line end (one character in the box).
+        u.Select(e.text, 5, 12);
+        u.Click(e.cop);
+        EXPECT_EQ(u.Clipboard(), "uno\r\nriga due");
+    }, o);
+}
+
+struct ExportCase {
+    const char* name;
+    std::string fixture;            // the exercise loaded first ("" for none)
+    std::string typed;              // then typed at the end of the text
+    std::string answer;             // the save dialog's answer ("" cancels)
+    std::optional<std::string> existing;  // a file already under that name
+    bool readOnlyFolder;
+    std::optional<std::string> written;   // expected content, or nullopt for untouched
+    bool error;
+};
+
+TEST(Exercises, ExportWritesTheTextAndALineEndOrSaysItFailed) {
+    const std::string fixture = "/* perch\xE8 */\r\nint main() { return 0; }\r\n";
+    const ExportCase cases[] = {
+        {"empty box", "", "", "vuoto.c", {}, false, std::string("\r\n"), false},
+        {"unedited", fixture, "", "copia.c", {}, false, fixture + "\r\n", false},
+        {"edited", "", "ciao", "ciao.txt", {}, false, std::string("ciao\r\n"), false},
+        {"replaces without asking", "", "nuovo", "vecchio.c", std::string("vecchio"), false, std::string("nuovo\r\n"), false},
+        {"cancelled", "", "testo", "", {}, false, {}, true},
+        {"cancelled leaves a file alone", "", "testo", "", std::string("intatto"), false, {}, true},
+        {"folder not writable", "", "testo", "/proc/uscita.c", {}, false, {}, true},
+        {"a folder as name", "", "testo", "/tmp", {}, false, {}, true},
+        {"text the code page cannot hold", "", "Ω", "omega.txt", std::string("prima"), false, {}, true},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        o.Files["ese7.txt"] = c.fixture;
+        std::string target = c.answer.empty() ? "vecchio.c" : c.answer;
+        if (c.existing) o.Files[target] = *c.existing;
+        RunDorvane([&](User& u) {
+            Esercizi& e = OpenViewer(u);
+            if (!c.fixture.empty()) u.Pick(e.mcd);
+            if (!c.typed.empty()) u.Type(e.text, c.typed);
+            u.AnswerSave(c.answer);
+            u.Click(e.Label1);
+            ASSERT_EQ(u.SaveRequests().size(), 1u) << c.name;
+            EXPECT_EQ(u.SaveRequests()[0].FilterIndex, 2);
+            EXPECT_EQ(u.SaveRequests()[0].Filter,
+                      "All Files (*.*)|*.*|File pronti per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt");
+            EXPECT_EQ(e.filename, c.answer) << c.name;
+            std::filesystem::path p = target.front() == '/' ? std::filesystem::path(target) : u.Dir() / target;
+            if (c.written) {
+                EXPECT_EQ(ReadAll(p), *c.written) << c.name;
+            } else if (c.existing) {
+                EXPECT_EQ(ReadAll(p), *c.existing) << c.name;
+            }
+            if (c.error) {
+                ASSERT_EQ(u.Messages().size(), 1u) << c.name;
+                EXPECT_EQ(u.Messages()[0].Text, kError);
+                EXPECT_EQ(u.Messages()[0].Icon, MessageIcon::Exclamation);
+                EXPECT_EQ(u.Messages()[0].Title, "Dorvane");
+            } else {
+                EXPECT_TRUE(u.Messages().empty()) << c.name;
+            }
+        }, o);
+    }
+}
+
+TEST(Exercises, AFailedExportKeepsAnEarlierFileWhole) {
+    RunDorvane([](User& u) {
+        Esercizi& e = OpenViewer(u);
+        std::filesystem::create_directory(u.Dir() / "chiusa");
+        {
+            std::ofstream(u.Dir() / "chiusa" / "prog.c") << "versione buona";
+        }
+        u.Type(e.text, "Ω non va");
+        u.AnswerSave((u.Dir() / "chiusa" / "prog.c").string());
+        u.Click(e.Label1);
+        EXPECT_EQ(ReadAll(u.Dir() / "chiusa" / "prog.c"), "versione buona");
+        EXPECT_EQ(u.Messages().size(), 1u);
+        // Nothing else was left in the folder.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(u.Dir() / "chiusa"), {}), 1);
+    });
+}
+
+TEST(Exercises, TheWarningShowsForNineSecondsAndTheIconIsGoneForGood) {
+    Options o;
+    o.Files["ese7.txt"] = "mcd\r\n";
+    RunDorvane([](User& u) {
+        Esercizi& e = OpenViewer(u);
+        EXPECT_FALSE(e.ax.Visible);
+        EXPECT_EQ(e.text.Height, 3975);
+        u.Click(e.avver);
+        EXPECT_TRUE(e.ax.Visible);
+        EXPECT_EQ(e.text.Height, 3015);
+        EXPECT_FALSE(e.avver.Visible);
+        EXPECT_FALSE(e.Line1.Visible || e.Line2.Visible || e.Line3.Visible);
+        // An exercise chosen during the pause loads at once.
+        u.Wait(4);
+        u.Pick(e.mcd);
+        EXPECT_EQ(e.text.Text.get(), "mcd\r\n");
+        EXPECT_TRUE(e.ax.Visible);
+        u.Wait(5);
+        EXPECT_FALSE(e.ax.Visible);
+        EXPECT_EQ(e.text.Height, 3855);
+        EXPECT_FALSE(e.avver.Visible);
+    }, o);
+}
+
+TEST(Exercises, TheWarningEndsAsUsualAfterThePageIsLeft) {
+    RunDorvane([](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Click(e.avver);
+        u.Click(e.Label4);
+        EXPECT_TRUE(u.Find<lessons::Programma>()->Visible);
+        u.Wait(9);
+        EXPECT_FALSE(e.ax.Visible);
+        EXPECT_EQ(e.text.Height, 3855);
+    });
+}
+
+TEST(Exercises, TheMenusStandInTheMenuBarOnlyWithThePage) {
+    RunDorvane([](User& u) {
+        Esercizi& e = OpenViewer(u);
+        EXPECT_TRUE(u.InMenuBar(e.matem));
+        u.Alt(e, 'A');
+        EXPECT_EQ(u.OpenMenu(), &e.matem);
+        u.Press(e, forms::testing::Key::Escape);
+        u.Click(e.Label4);
+        EXPECT_FALSE(u.InMenuBar(e.matem));
+        // Elsewhere the same letters are the converter's again.
+        auto* programma = u.Find<lessons::Programma>();
+        u.Alt(*programma, 'A');
+        EXPECT_EQ(u.OpenMenu(), nullptr);
+        u.Click(programma->Label1);
+        u.Click(u.Find<lessons::Quadrivel>()->Label5);
+        auto* conv = u.Find<lessons::Converter>();
+        ASSERT_NE(conv, nullptr);
+        u.Alt(*conv, 'O');
+        EXPECT_TRUE(conv->optOctButton.Value.get());
+        EXPECT_EQ(u.OpenMenu(), nullptr);
+    });
+}
+
+TEST(Exercises, HoverLightsOneLinkAndTheTextResetsThemAll) {
+    RunDorvane([](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Move(e.cop);
+        EXPECT_EQ(e.cop.ForeColor, White);
+        u.Move(e.Label1);
+        EXPECT_EQ(e.Label1.ForeColor, White);
+        EXPECT_EQ(e.cop.ForeColor, Blue);
+        u.Move(e.text);
+        EXPECT_EQ(e.Label1.ForeColor, Blue);
+        u.Move(e.Label4);
+        u.Move(e.avver);
+        EXPECT_EQ(e.Label4.ForeColor, Blue);
+    });
+}
+
+}  // namespace
