@@ -13,15 +13,17 @@ namespace {
 
 // The faces the windows were designed with, and the installed faces of like
 // character that stand in for them.
-struct FontSubstitute { const char* name; const char* family; };
+// The stretch narrows a face that runs wider than the one it replaces, so
+// that captions break where they were designed to.
+struct FontSubstitute { const char* name; const char* family; int stretch; };
 constexpr FontSubstitute kFonts[] = {
-    {"Mercurius Script MT Bold", "Z003"},
-    {"Lucida Handwriting", "Z003"},
-    {"Copperplate Gothic Bold", "URW Gothic"},
-    {"MS Sans Serif", "Nimbus Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
+    {"Mercurius Script MT Bold", "Z003", 100},
+    {"Lucida Handwriting", "Z003", 100},
+    {"Copperplate Gothic Bold", "URW Gothic", 100},
+    {"MS Sans Serif", "Nimbus Sans", 90},
+    {"Arial", "Liberation Sans", 100},
+    {"Times New Roman", "Liberation Serif", 100},
+    {"Courier New", "Liberation Mono", 100},
 };
 
 }  // namespace
@@ -33,10 +35,11 @@ QColor ToQColor(Color c) {
 }
 
 QFont ToQFont(const Font& f) {
-    const char* family = "Nimbus Sans";
+    const FontSubstitute* sub = &kFonts[3];
     for (const auto& s : kFonts)
-        if (std::strcmp(s.name, f.Name) == 0) family = s.family;
-    QFont q(QString::fromLatin1(family));
+        if (std::strcmp(s.name, f.Name) == 0) sub = &s;
+    QFont q(QString::fromLatin1(sub->family));
+    if (sub->stretch != 100) q.setStretch(sub->stretch);
     // Point sizes of a 96-dpi screen: 8.25 pt is 11 px, 12.75 pt is 17 px.
     q.setPixelSize(int(std::lround(f.Size * 96.0 / 72.0)));
     q.setBold(f.Bold);

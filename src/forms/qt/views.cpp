@@ -300,11 +300,9 @@ void FormView::SyncWidget(Control* c) {
             r->setShortcut(QKeySequence());
         }
         r->setFont(ToQFont(ob->Font));
-        r->setAutoFillBackground(true);
-        QPalette pal = r->palette();
-        pal.setColor(QPalette::Window, ToQColor(ob->BackColor));
-        pal.setColor(QPalette::WindowText, ToQColor(ob->ForeColor));
-        r->setPalette(pal);
+        QString sheet = QStringLiteral("QRadioButton { background-color: %1; color: %2; }")
+                            .arg(ToQColor(ob->BackColor).name(), ToQColor(ob->ForeColor).name());
+        if (r->styleSheet() != sheet) r->setStyleSheet(sheet);
         r->setChecked(ob->Value.get());
     }
     w->setVisible(c->Visible && (!c->Container() || c->Container()->Visible));
@@ -324,6 +322,11 @@ void FormView::PaintControl(QPainter& p, const Control& c, QPointF offset) {
                                  [&fm](const std::string& s) { return fm.horizontalAdvance(Q(s)); });
         p.save();
         p.setClipRect(r);
+        // Lines as close as the old system faces set them: the stand-in faces
+        // have taller line boxes, which would push a label's last line out.
+        double px = font.pixelSize();
+        double step = std::round(px * 1.2);
+        double baseline = step - std::round(px * 0.22);
         double y = r.top();
         for (const auto& line : lines) {
             QString q = Q(line);
@@ -331,8 +334,8 @@ void FormView::PaintControl(QPainter& p, const Control& c, QPointF offset) {
             double w = fm.horizontalAdvance(q);
             if (l.Alignment == Alignment::Center) x += (r.width() - w) / 2;
             else if (l.Alignment == Alignment::Right) x += r.width() - w;
-            p.drawText(QPointF(x, y + fm.ascent()), q);
-            y += fm.height();
+            p.drawText(QPointF(x, y + baseline), q);
+            y += step;
         }
         p.restore();
         break;
