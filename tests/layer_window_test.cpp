@@ -1,6 +1,7 @@
 // The forms layer under the windows: instances, modality, pauses, the mouse.
 #include <gtest/gtest.h>
 
+#include "forms/files.h"
 #include "forms/testing.h"
 #include "shell/conventions.h"
 #include "shell/container.h"
@@ -265,6 +266,83 @@ TEST(CenterForm, CentresTheOuterSizeInSinglePrecision) {
             EXPECT_EQ(s->Top, c.top);
         });
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An edition puts its own version of a shared window in its place: every
+// reference to the shared window reaches the edition's.
+class Plain : public PopUp {
+public:
+    Plain() : PopUp({.Caption = "plain", .ClientWidth = 3000, .ClientHeight = 1500, .BorderStyle = BorderStyle::FixedDialog}) {}
+    virtual const char* Who() const { return "plain"; }
+};
+
+class Special : public Plain {
+public:
+    const char* Who() const override { return "special"; }
+};
+
+TEST(Windows, AnEditionOverrideAnswersForTheSharedWindow) {
+    Definition d;
+    d.Title = "edition";
+    d.Setup = [](Program& p) { p.Override<Plain, Special>(); };
+    d.Start = [] { Get<Plain>().Show(); };
+    forms::testing::Run(d, {}, [](User& u) {
+        Plain* p = u.Find<Plain>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->Who(), "special");
+    });
+}
+
+class Reader : public PopUp {
+public:
+    Reader() : PopUp({.Caption = "reader", .ClientWidth = 6000, .ClientHeight = 4000, .BorderStyle = BorderStyle::FixedToolWindow}) {}
+    RichTextBox Box{*this, {.FileName = "testo.rtf", .Left = 120, .Top = 120, .Width = 5000, .Height = 3000}};
+};
+
+TEST(RichText, LoadsItsFileAndFindsWholeWordsIgnoringCase) {
+    Definition d;
+    d.Title = "reader";
+    d.Start = [] { Get<Reader>().Show(); };
+    Options o;
+    o.Files["Testo.RTF"] = "{\\rtf1\\ansi {\\b Il compilatore} non compila\\par il Compilatore compila}";
+    forms::testing::Run(d, o, [](User& u) {
+        Reader* r = u.Find<Reader>();
+        ASSERT_NE(r, nullptr);
+        // Found by bare name ignoring case, since no file has the exact name.
+        EXPECT_EQ(r->Box.Text.get(), "Il compilatore non compila\nil Compilatore compila");
+        int found = -1;
+        u.Do([&] { found = r->Box.Find("COMPILA"); });
+        EXPECT_EQ(found, 19);  // not inside "compilatore"
+        EXPECT_EQ(r->Box.SelStart, 19);
+        EXPECT_EQ(r->Box.SelLength, 7);
+        u.Do([&] { found = r->Box.Find("latore"); });
+        EXPECT_EQ(found, -1);
+        u.Do([&] { r->Box.Text = "solo testo"; });
+        EXPECT_EQ(r->Box.Text.get(), "solo testo");
+    });
+}
+
+TEST(Files, ABareNameIsFoundExactlyFirstThenByCaseIfOnlyOneFileMatches) {
+    Definition d;
+    d.Title = "files";
+    d.Start = [] { Get<Reader>().Show(); };
+    Options o;
+    o.Files["Foto.bmp"] = "a";
+    o.Files["foto.bmp"] = "b";
+    o.Files["Unica.BMP"] = "c";
+    forms::testing::Run(d, o, [](User& u) {
+        u.Do([&] {
+            EXPECT_EQ(forms::ReadBytes("foto.bmp"), "b");
+            EXPECT_EQ(forms::ReadBytes("unica.bmp"), "c");
+            EXPECT_EQ(forms::ReadBytes("FOTO.BMP"), std::nullopt);  // two candidates: neither
+            EXPECT_EQ(forms::ReadBytes("manca.bmp"), std::nullopt);
+            EXPECT_EQ(forms::ReadBytes("../etc/passwd"), std::nullopt);
+        });
+    });
 }
 
 }  // namespace
