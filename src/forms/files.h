@@ -5,14 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace forms {
+#include "forms/codepage.h"
 
-// Windows-1252, byte for byte: the five bytes the code page leaves undefined
-// map to the control characters U+0081, U+008D, U+008F, U+0090 and U+009D, so
-// every byte comes back as it was.
-std::string FromCp1252(std::string_view bytes);
-// nullopt when the text holds a character the code page cannot hold.
-std::optional<std::string> ToCp1252(std::string_view utf8);
+namespace forms {
 
 // A file in the current directory: the exact name first, then the one file
 // whose name matches ignoring case.

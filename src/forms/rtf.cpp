@@ -1,5 +1,7 @@
 #include "forms/rtf.h"
 
+#include "forms/codepage.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -26,15 +28,6 @@ constexpr int kMaxHalfPoints = 3276;
 constexpr std::size_t kMaxFontName = 256;
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Windows-1252 0x80..0x9F. The five bytes the code page leaves undefined map
-// to the C1 controls of the same value, as Windows itself converts them.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 // Destinations whose contents are never shown. Sorted for binary search.
 // \fldinst is here because a field's visible text lives in \fldrslt.
 constexpr std::array<std::string_view, 51> kSkippedDestinations = {
@@ -58,28 +51,7 @@ bool IsSkippedDestination(std::string_view word) {
 // widget; line structure comes only from \par and \line.
 bool IsDroppedControl(char32_t cp) { return cp < 0x20 && cp != U'\t'; }
 
-char32_t FromCp1252(unsigned char byte) {
-  if (byte >= 0x80 && byte < 0xA0) return kCp1252High[byte - 0x80];
-  return byte;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
+char32_t FromCp1252(unsigned char byte) { return Cp1252ToUnicode(byte); }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

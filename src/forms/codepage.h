@@ -1,0 +1,17 @@
+#pragma once
+// The 8-bit code page of the disc's files, Windows-1252, byte for byte: the
+// five bytes the code page leaves undefined map to the control characters
+// U+0081, U+008D, U+008F, U+0090 and U+009D, so every byte comes back as it was.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+char32_t Cp1252ToUnicode(unsigned char byte);
+void AppendUtf8(std::string& out, char32_t c);
+std::string FromCp1252(std::string_view bytes);
+// nullopt when the text holds a character the code page cannot hold.
+std::optional<std::string> ToCp1252(std::string_view utf8);
+
+}  // namespace forms
