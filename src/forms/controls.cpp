@@ -103,19 +103,18 @@ TextBox::TextBox(Form& owner, Design d, Frame* container)
     Left = d.Left, Top = d.Top, Width = d.Width, Height = d.Height;
     Visible = d.Visible;
     MousePointer = MousePointer::IBeam;
-    // Text written by the program raises Change at once, as typing does.
+    // Text written by the program raises Change at once, as typing does, and
+    // puts the caret at the start.
     Text.OnSet([this](std::string v) {
         if (std::string_view(v) == std::string_view(Text.get())) return;
-        Text.Store(std::move(v));
         SelStart = 0;
         SelLength = 0;
-        Program::Current().Touch();
-        if (Change) Program::Current().Dispatch(Owner(), Change);
+        TextEdited(std::move(v));
     });
 }
 
 void TextBox::TextEdited(std::string text) {
-    if (text == Text.get()) return;
+    if (std::string_view(text) == std::string_view(Text.get())) return;
     Text.Store(std::move(text));
     Program::Current().Touch();
     if (Change) Program::Current().Dispatch(Owner(), Change);
