@@ -657,12 +657,17 @@ bool Sizable(const Form& f) {
     return f.BorderStyle == BorderStyle::Sizable || f.BorderStyle == BorderStyle::SizableToolWindow;
 }
 
+// What a window's view was last given, so that only the program's own
+// changes of place and size reach the window: what the user does to a window
+// with the mouse stays the user's.
 struct Seen {
     std::uint64_t generation = 0;
+    QRect placed;
+    int bar = -1;
 };
 std::map<const Form*, Seen> seen;
 
-void SyncForm(Program& p, Form* f, bool repaint) {
+void SyncForm(Program& p, Form* f, Seen& seen, bool repaint) {
     QWidget* top = nullptr;
     FormView* v = ViewOf(f);
     if (f->Kind() == FormKind::Container) {
@@ -684,7 +689,8 @@ void SyncForm(Program& p, Form* f, bool repaint) {
         int cwPx = PxI(f->ClientWidth()), chPx = PxI(f->ClientHeight());
         int bar = cw->MenuBarHeight();
         QSize want(cwPx, chPx + (bar ? bar - PxI(kMenuBarHeight) : 0));
-        if (cw->size() != want) cw->resize(want);
+        if (seen.placed.size() != QSize(cwPx, chPx) || seen.bar != bar) cw->resize(want);
+        seen.bar = bar;
     } else if (f->Kind() == FormKind::Page) {
         Form* c = p.ContainerForm();
         FormView* parent = c ? ViewOf(c) : nullptr;
@@ -701,16 +707,15 @@ void SyncForm(Program& p, Form* f, bool repaint) {
         }
         top = v;
         QSize client(PxI(f->ClientWidth()), PxI(f->ClientHeight()));
-        if (Sizable(*f)) {
-            v->setMinimumSize(0, 0);
-            v->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            if (v->size() != client) v->resize(client);
-        } else if (v->size() != client || v->minimumSize() != client) {
-            v->setFixedSize(client);
+        if (seen.placed.size() != client) {
+            if (Sizable(*f)) v->resize(client);
+            else v->setFixedSize(client);
         }
     }
     if (top) {
-        top->move(PxI(f->Left), PxI(f->Top));
+        QRect placed(PxI(f->Left), PxI(f->Top), PxI(f->ClientWidth()), PxI(f->ClientHeight()));
+        if (placed.topLeft() != seen.placed.topLeft() || !seen.placed.isValid()) top->move(placed.topLeft());
+        seen.placed = placed;
         if (top->windowTitle() != Q(f->Caption)) top->setWindowTitle(Q(f->Caption));
         if (!f->Icon.Empty() && top->windowIcon().isNull()) {
             QPixmap pm(32, 32);
@@ -748,7 +753,7 @@ void Sync(Program& p) {
         Seen& s = seen[f];
         bool repaint = s.generation != p.Generation();
         s.generation = p.Generation();
-        SyncForm(p, f, repaint);
+        SyncForm(p, f, s, repaint);
     }
 }
 
