@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 
 #include "forms/files.h"
+#include "forms/qt/views.h"
+#include "shell/container.h"
+
+#include <QMainWindow>
 #include "forms/testing.h"
 #include "lessons/converter.h"
 #include "lessons/esercizi.h"
@@ -236,6 +240,29 @@ TEST(Exercises, HoverLightsOneLinkAndTheTextResetsThemAll) {
         u.Move(e.Label4);
         u.Move(e.avver);
         EXPECT_EQ(e.Label4.ForeColor, Blue);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Exercises, TheMenuBarNeverCropsThePage) {
+    forms::testing::Run(shell::DorvaneProgram(), {}, [](User& u) {
+        auto clientHeight = [&u] {
+            int h = 0;
+            u.Do([&] {
+                auto* w = static_cast<QMainWindow*>(forms::qt::WindowOf(u.Find<shell::MDIForm1>()));
+                h = w->centralWidget()->height();
+            });
+            return h;
+        };
+        EXPECT_EQ(clientHeight(), 4890 / 15);
+        Esercizi& e = OpenViewer(u);
+        // The page, shorter for the menu bar, still fits whole under it.
+        EXPECT_GE(clientHeight(), 4635 / 15);
+        u.Click(e.Label4);
+        EXPECT_EQ(clientHeight(), 4890 / 15);
     });
 }
 
