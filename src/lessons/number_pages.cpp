@@ -13,12 +13,7 @@ using shell::ShowPage;
 
 namespace {
 
-using Segment = Twips[4];  // x1, y1, x2, y2
-
-void Draw(Form& page, std::vector<std::unique_ptr<Line>>& lines, std::span<const Segment> segments, int width) {
-    for (const auto& s : segments)
-        lines.push_back(std::make_unique<Line>(page, Line::Design{s[0], s[1], s[2], s[3], width, Black}));
-}
+using shell::Segment;
 
 // The boxes fit the captions without their trailing blanks, so that they stop
 // short of the large picture, which the two lower links run into.
@@ -64,7 +59,7 @@ constexpr Segment kEsadecimale2Joins[5] = {
 // --- Quadrivel ---
 
 Quadrivel::Quadrivel() : Page(shell::PageDesign()) {
-    Draw(*this, Lines, kQuadrivelFrame, 3);
+    Lines = shell::DrawLines(*this, kQuadrivelFrame);
     Wire(Label1.Click, &Quadrivel::Label1_Click);
     Wire(Label2.Click, &Quadrivel::Label2_Click);
     Wire(Label3.Click, &Quadrivel::Label3_Click);
@@ -96,7 +91,7 @@ void Quadrivel::Label4_Click() { ShowPage<Programma>(*this); }
 // --- Binario ---
 
 Binario::Binario() : Page(shell::PageDesign()) {
-    Draw(*this, Lines, kBinarioFrame, 3);
+    Lines = shell::DrawLines(*this, kBinarioFrame);
     Wire(Label6.Click, &Binario::Label6_Click);
     Wire(Label7.Click, &Binario::Label7_Click);
     Wire(Label5.Click, &Binario::Label5_Click);
@@ -148,7 +143,7 @@ void DecBin::Label4_Click() { ShowPage<Binario>(*this); }
 // --- ESADECIMALE ---
 
 ESADECIMALE::ESADECIMALE() : Page(shell::PageDesign()) {
-    Draw(*this, Lines, kEsadecimaleFrame, 3);
+    Lines = shell::DrawLines(*this, kEsadecimaleFrame);
     Wire(Label3.Click, &ESADECIMALE::Label3_Click);
     Wire(Label5.Click, &ESADECIMALE::Label5_Click);
     Wire(Label4.Click, &ESADECIMALE::Label4_Click);
@@ -173,7 +168,7 @@ void ESADECIMALE::Label4_Click() { ShowPage<Quadrivel>(*this); }
 // --- Esadecimale2 ---
 
 Esadecimale2::Esadecimale2() : Page(shell::PageDesign()) {
-    Draw(*this, Lines, kEsadecimale2Joins, 2);
+    Lines = shell::DrawLines(*this, kEsadecimale2Joins, 2);
     Wire(Label4.Click, &Esadecimale2::Label4_Click);
     shell::HoverHighlight(White, {Lit(Label4, {}), Resets(*this, {&Label4})});
 }

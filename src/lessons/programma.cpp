@@ -15,7 +15,7 @@ using shell::ShowPage;
 namespace {
 
 // x1, y1, x2, y2 of the 23 lines, three pixels wide.
-constexpr Twips kFrame[23][4] = {
+constexpr shell::Segment kFrame[23] = {
     // a box round each chapter link
     {200, 560, 3295, 560}, {3295, 560, 3295, 1015}, {3295, 1015, 200, 1015}, {200, 1015, 200, 560},
     {200, 1520, 3295, 1520}, {3295, 1520, 3295, 1975}, {3295, 1975, 200, 1975}, {200, 1975, 200, 1520},
@@ -29,8 +29,7 @@ constexpr Twips kFrame[23][4] = {
 }  // namespace
 
 Programma::Programma() : Page(shell::PageDesign()) {
-    for (const auto& l : kFrame)
-        Lines.push_back(std::make_unique<Line>(*this, Line::Design{l[0], l[1], l[2], l[3], 3, Black}));
+    Lines = shell::DrawLines(*this, kFrame);
     Wire(Label1.Click, &Programma::Label1_Click);
     Wire(Label2.Click, &Programma::Label2_Click);
     Wire(Label3.Click, &Programma::Label3_Click);

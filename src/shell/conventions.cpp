@@ -2,6 +2,13 @@
 
 namespace shell {
 
+std::vector<std::unique_ptr<Line>> DrawLines(Form& f, std::span<const Segment> segments, int width) {
+    std::vector<std::unique_ptr<Line>> lines;
+    for (const auto& s : segments)
+        lines.push_back(std::make_unique<Line>(f, Line::Design{s[0], s[1], s[2], s[3], width, Black}));
+    return lines;
+}
+
 void CenterForm(Form& f) {
     ScreenSize s = Screen();
     f.Left = (float(s.Width) - float(f.Width)) / 2.0f;

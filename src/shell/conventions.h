@@ -1,7 +1,9 @@
 #pragma once
 // What every window of the class programs shares: the page switch, centring,
 // the back link, the hover highlight of link labels and the timed pause.
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "forms/form.h"
@@ -10,6 +12,11 @@
 namespace shell {
 
 using namespace forms;
+
+// A decoration line as a table row: x1, y1, x2, y2.
+using Segment = Twips[4];
+// The frames and connectors of a window, black, from its table of segments.
+std::vector<std::unique_ptr<Line>> DrawLines(Form& f, std::span<const Segment> segments, int width = 3);
 
 // Centres a window on the screen, on its outer size, in single precision:
 // an odd difference leaves half a twip.

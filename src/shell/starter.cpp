@@ -9,7 +9,7 @@ namespace shell {
 namespace {
 
 // x1, y1, x2, y2 of the 24 frame lines, three pixels wide.
-constexpr Twips kFrame[24][4] = {
+constexpr Segment kFrame[24] = {
     // the box round the course link
     {200, 2360, 3295, 2360}, {3295, 2360, 3295, 3055}, {3295, 3055, 200, 3055}, {200, 3055, 200, 2360},
     // the box round the album link
@@ -30,8 +30,7 @@ constexpr Twips kFrame[24][4] = {
 }  // namespace
 
 Starter::Starter() : Page(PageDesign()) {
-    for (const auto& l : kFrame)
-        Lines.push_back(std::make_unique<Line>(*this, Line::Design{l[0], l[1], l[2], l[3], 3, Black}));
+    Lines = shell::DrawLines(*this, kFrame);
     Wire(Label1.Click, &Starter::Label1_Click);
     Wire(Label2.Click, &Starter::Label2_Click);
     Wire(Label3.Click, &Starter::Label3_Click);
