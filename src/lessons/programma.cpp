@@ -3,7 +3,8 @@
 #include "arrays/placeholders.h"
 #include "lessons/esercizi.h"
 #include "lessons/number_pages.h"
-#include "lessons/placeholders.h"
+#include "lessons/algoritmi.h"
+#include "lessons/c_chapter.h"
 #include "shell/starter.h"
 
 namespace lessons {
