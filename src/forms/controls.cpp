@@ -33,6 +33,10 @@ Label::Label(Form& owner, Design d, Frame* container)
     MousePointer = d.MousePointer;
     ToolTipText = std::move(d.ToolTipText);
     Visible = d.Visible;
+    if (!d.MouseIcon.empty()) {
+        MouseIcon = StoredPicture(d.MouseIcon);
+        MousePointer = MousePointer::Custom;
+    }
 }
 
 Label::Design Link(std::string caption, Twips left, Twips top, Twips width, Twips height,
@@ -64,6 +68,10 @@ Image::Image(Form& owner, Design d, Frame* container)
     Visible = d.Visible;
     Enabled = d.Enabled;
     if (!d.Picture.empty()) Picture = StoredPicture(d.Picture);
+    if (!d.MouseIcon.empty()) {
+        MouseIcon = StoredPicture(d.MouseIcon);
+        MousePointer = MousePointer::Custom;
+    }
 }
 
 Twips Image::ShownWidth() const {

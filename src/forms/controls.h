@@ -69,6 +69,7 @@ public:
     bool Visible = true;
     bool Enabled = true;
     forms::MousePointer MousePointer = forms::MousePointer::Default;
+    forms::Picture MouseIcon;  // the pointer's picture when MousePointer is Custom
     std::string ToolTipText{};
 
     Handler Click;
@@ -95,6 +96,7 @@ public:
         forms::MousePointer MousePointer = forms::MousePointer::Default;
         std::string ToolTipText{};
         bool Visible = true;
+        std::string MouseIcon{};  // a stored picture: the pointer becomes Custom
     };
     Label(Form& owner, Design d, Frame* container = nullptr);
 
@@ -125,6 +127,7 @@ public:
         std::string ToolTipText{};
         bool Visible = true;
         bool Enabled = true;
+        std::string MouseIcon{};  // a stored picture: the pointer becomes Custom
     };
     Image(Form& owner, Design d, Frame* container = nullptr);
     bool TakesMouse() const override { return Enabled; }

@@ -26,7 +26,8 @@ inline constexpr Color Orange = 0x0080FF;
 inline constexpr Color WindowBackground = 0x80000005;
 inline constexpr Color ButtonFace = 0x8000000F;
 
-enum class MousePointer { Default, Arrow, Hand, IBeam };
+// Custom shows the control's own MouseIcon picture, its hot spot at (1, 1).
+enum class MousePointer { Default, Arrow, Hand, IBeam, Custom };
 
 struct Font {
     const char* Name = "MS Sans Serif";

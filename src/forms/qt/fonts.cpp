@@ -49,7 +49,7 @@ QFont ToQFont(const Font& f) {
     return q;
 }
 
-QCursor CursorOf(MousePointer p) {
+QCursor CursorOf(MousePointer p, const Picture& icon) {
     switch (p) {
     case MousePointer::Hand: {
         // The pointing hand, its hot spot on the tip of the index finger.
@@ -66,6 +66,15 @@ QCursor CursorOf(MousePointer p) {
         return hand;
     }
     case MousePointer::IBeam: return QCursor(Qt::IBeamCursor);
+    case MousePointer::Custom: {
+        if (icon.Empty()) break;
+        QPixmap pm(32, 32);
+        pm.fill(Qt::transparent);
+        QPainter painter(&pm);
+        DrawPicture(painter, icon, QRectF(0, 0, 32, 32), true);
+        painter.end();
+        return QCursor(pm, 1, 1);
+    }
     case MousePointer::Arrow:
     case MousePointer::Default: break;
     }

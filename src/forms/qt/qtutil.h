@@ -19,7 +19,7 @@ inline Twips ToTwips(double px) { return Twips(px * kTwipsPerPixel); }
 
 QColor ToQColor(Color c);
 QFont ToQFont(const Font& f);
-QCursor CursorOf(MousePointer p);
+QCursor CursorOf(MousePointer p, const Picture& icon = {});
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void DrawPicture(QPainter& p, const Picture& pic, const QRectF& target, bool stretch);

@@ -407,7 +407,7 @@ void FormView::paintEvent(QPaintEvent*) {
 void FormView::mouseMoveEvent(QMouseEvent* e) {
     if (!form || !P().AcceptsInput(*form)) return;
     Control* c = At(e->position());
-    setCursor(CursorOf(c ? c->MousePointer : form->MousePointer));
+    setCursor(c ? CursorOf(c->MousePointer, c->MouseIcon) : CursorOf(form->MousePointer));
     if (e->buttons() != Qt::NoButton) return;
     if (c) {
         // A control without a move handler swallows the move.
