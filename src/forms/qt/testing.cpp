@@ -101,6 +101,8 @@ struct User::Impl : Services {
                 action = nullptr;
                 lk.unlock();
                 a();
+                // Whatever the action changed is shown at the next turn.
+                if (Program::Running()) Program::Current().Touch();
                 return;
             }
             if (scriptDone) {
