@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "arrays/placeholders.h"
+#include "arrays/arrays_chapter.h"
 #include "forms/testing.h"
 #include "lessons/converter.h"
 #include "lessons/esercizi.h"

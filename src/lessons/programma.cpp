@@ -1,6 +1,6 @@
 #include "lessons/programma.h"
 
-#include "arrays/placeholders.h"
+#include "arrays/arrays_chapter.h"
 #include "lessons/esercizi.h"
 #include "lessons/number_pages.h"
 #include "lessons/algoritmi.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The arrays chapter, still to be written.
+// The arrays chapter (still to be written).
 #include "shell/placeholder.h"
 
 namespace lessons {
