@@ -1,0 +1,414 @@
+// The data-and-instructions lesson: the page of the two components, the data
+// slideshow and the self-explaining instruction terms, driven through the main
+// program as its user would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/testing.h"
+#include "lessons/algor2.h"
+#include "lessons/algoritmi.h"
+#include "lessons/programma.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::User;
+using namespace lessons;
+
+void RunDorvane(const std::function<void(User&)>& script) {
+    forms::testing::Run(shell::DorvaneProgram(), {}, script);
+}
+
+enum class Where { Algor2, Dati, Istruzioni };
+
+// By clicking, from the main menu through the course index and the chapter index.
+Form& Reach(User& u, Where w) {
+    switch (w) {
+    case Where::Algor2:
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<Programma>()->Label2);
+        u.Click(u.Find<Algoritmi>()->Label3);
+        return *u.Find<algor2>();
+    case Where::Dati:
+        u.Click(static_cast<algor2&>(Reach(u, Where::Algor2)).Label2);
+        return *u.Find<Dati>();
+    case Where::Istruzioni:
+        u.Click(static_cast<algor2&>(Reach(u, Where::Algor2)).Label1);
+        return *u.Find<Istruzioni>();
+    }
+    throw std::logic_error("unknown page");
+}
+
+// Starts with "begins"; the whole text when `whole`.
+void ExpectText(const std::string& actual, const std::string& begins, bool whole) {
+    if (whole) EXPECT_EQ(actual, begins);
+    else EXPECT_EQ(actual.substr(0, begins.size()), begins) << actual;
+}
+
+// --- hover ---
+
+struct Over {
+    std::function<const Control*(Form&)> control;  // none: the page's background
+};
+const Over kBackground{};
+template <class P, class C>
+Over On(C P::*member) {
+    return {[member](Form& f) -> const Control* { return &(static_cast<P&>(f).*member); }};
+}
+
+struct HoverStep {
+    const char* what;
+    Over over;
+    std::vector<Color> expected;  // the page's watched labels, in the order of its group
+};
+
+struct HoverPage {
+    Where where;
+    std::function<std::vector<const Label*>(Form&)> watched;
+    std::vector<HoverStep> steps;
+};
+
+template <class P, class... L>
+std::function<std::vector<const Label*>(Form&)> Watch(L P::*... members) {
+    return [=](Form& f) { return std::vector<const Label*>{&(static_cast<P&>(f).*members)...}; };
+}
+
+constexpr Color W = White;
+constexpr Color DG = DarkGreen;
+constexpr Color N = Navy;
+
+TEST(Algor2Hover, EachPageLightsAndResetsItsOwnSet) {
+    const HoverPage pages[] = {
+        {Where::Algor2,
+         Watch(&algor2::Label1, &algor2::Label2, &algor2::Label4),
+         {
+             {"background", kBackground, {DG, Yellow, Blue}},
+             {"back link", On(&algor2::Label4), {DG, Yellow, W}},
+             {"instructions leaves the back link lit", On(&algor2::Label1), {W, Yellow, W}},
+             {"data resets instructions, not the back link", On(&algor2::Label2), {DG, W, W}},
+             {"the illustration has no handler", On(&algor2::Image1), {DG, W, W}},
+             {"nor has the text beside a link", On(&algor2::Label7), {DG, W, W}},
+             {"instructions resets data", On(&algor2::Label1), {W, Yellow, W}},
+             {"back link resets both", On(&algor2::Label4), {DG, Yellow, W}},
+             {"data", On(&algor2::Label2), {DG, W, W}},
+             {"background resets all three", kBackground, {DG, Yellow, Blue}},
+         }},
+        {Where::Dati,
+         Watch(&Dati::Label4, &Dati::lab1, &Dati::Label1),
+         {
+             {"back link", On(&Dati::Label4), {W, DG, Red}},
+             {"the step icon has no move handler", On(&Dati::AV1), {W, DG, Red}},
+             {"nor has a term", On(&Dati::lab1), {W, DG, Red}},
+             {"nor has the root", On(&Dati::Label1), {W, DG, Red}},
+             {"nor has the explanation", On(&Dati::spiega1), {W, DG, Red}},
+             {"background", kBackground, {Blue, DG, Red}},
+         }},
+        {Where::Istruzioni,
+         Watch(&Istruzioni::Label2, &Istruzioni::Label5, &Istruzioni::Label7, &Istruzioni::Label8,
+               &Istruzioni::Label9, &Istruzioni::Label10, &Istruzioni::Label4),
+         {
+             {"background", kBackground, {DG, DG, N, N, N, N, Blue}},
+             {"operative", On(&Istruzioni::Label2), {W, DG, N, N, N, N, Blue}},
+             {"straight on to assignment", On(&Istruzioni::Label7), {DG, DG, W, N, N, N, Blue}},
+             {"back link leaves the term lit", On(&Istruzioni::Label4), {DG, DG, W, N, N, N, W}},
+             {"a term leaves the back link lit", On(&Istruzioni::Label10), {DG, DG, N, N, N, W, W}},
+             {"the root has no handler", On(&Istruzioni::Label1), {DG, DG, N, N, N, W, W}},
+             {"nor has the title", On(&Istruzioni::Label3), {DG, DG, N, N, N, W, W}},
+             {"control", On(&Istruzioni::Label5), {DG, W, N, N, N, N, W}},
+             {"input / output", On(&Istruzioni::Label8), {DG, DG, N, W, N, N, W}},
+             {"selection", On(&Istruzioni::Label9), {DG, DG, N, N, W, N, W}},
+             {"background resets all", kBackground, {DG, DG, N, N, N, N, Blue}},
+         }},
+    };
+    for (const HoverPage& p : pages) {
+        RunDorvane([&](User& u) {
+            Form& page = Reach(u, p.where);
+            ASSERT_TRUE(page.Visible);
+            std::vector<const Label*> watched = p.watched(page);
+            for (const HoverStep& s : p.steps) {
+                SCOPED_TRACE(page.TypeName() + ": " + s.what);
+                if (s.over.control) u.Move(*s.over.control(page));
+                else u.Move(page, 7200, 150);  // a corner free on all three pages
+                std::vector<Color> colours;
+                for (const Label* l : watched) colours.push_back(l->ForeColor);
+                EXPECT_EQ(colours, s.expected);
+            }
+        });
+    }
+}
+
+// --- navigation ---
+
+struct Hop {
+    const char* what;
+    std::function<const Control&(User&)> click;
+    std::function<Form*(User&)> from, to;
+};
+
+template <class From, class To, class C, class Owner>
+Hop Go(const char* what, C Owner::*control) {
+    return {what,
+            [control](User& u) -> const Control& { return u.Find<From>()->*control; },
+            [](User& u) -> Form* { return u.Find<From>(); },
+            [](User& u) -> Form* { return u.Find<To>(); }};
+}
+
+TEST(Algor2Navigation, EveryLinkLeadsToItsPage) {
+    const Hop hops[] = {
+        Go<shell::Starter, Programma>("main menu to the index", &shell::Starter::Label1),
+        Go<Programma, Algoritmi>("algorithms", &Programma::Label2),
+        Go<Algoritmi, algor2>("data and instructions", &Algoritmi::Label3),
+        Go<algor2, Dati>("data", &algor2::Label2),
+        Go<Dati, algor2>("back", &Dati::Label4),
+        Go<algor2, Istruzioni>("instructions", &algor2::Label1),
+        Go<Istruzioni, algor2>("back", &Istruzioni::Label4),
+        Go<algor2, Algoritmi>("back to the chapter index", &algor2::Label4),
+        Go<Algoritmi, algor2>("in again", &Algoritmi::Label3),
+        Go<algor2, Istruzioni>("instructions again", &algor2::Label1),
+    };
+    RunDorvane([&](User& u) {
+        for (const Hop& h : hops) {
+            SCOPED_TRACE(h.what);
+            Form* from = h.from(u);
+            ASSERT_NE(from, nullptr);
+            ASSERT_TRUE(from->Visible);
+            u.Click(h.click(u));
+            Form* to = h.to(u);
+            ASSERT_NE(to, nullptr);
+            EXPECT_TRUE(to->Visible);
+            EXPECT_EQ(to->Left, 0);
+            EXPECT_EQ(to->Top, 0);
+            EXPECT_FALSE(from->Visible);
+            std::vector<std::string> visible;
+            u.Do([&] {
+                for (Form* f : Program::Current().LoadedForms())
+                    if (f->Kind() == FormKind::Page && f->Visible) visible.push_back(f->TypeName());
+            });
+            EXPECT_EQ(visible, std::vector<std::string>{to->TypeName()});
+        }
+    });
+}
+
+// --- the data slideshow ---
+
+struct Place {
+    Twips left, top;
+    bool operator==(const Place&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Place& p) { return os << "(" << p.left << ", " << p.top << ")"; }
+
+constexpr Place kUpper{2280, 2160};
+constexpr Place kLower{2250, 3240};
+
+struct SlideState {
+    const char* what;
+    std::vector<Place> terms;  // lab1, lab2, lab3, lab4, LAB5, LAB6
+    int icon;                  // 1, 2 or 3: the one visible icon
+    std::string spiega1, spiega2;
+    bool whole1, whole2;  // whether the texts are checked whole, or only their beginnings
+};
+
+const std::string kCostantiQuoted =
+    "Le costanti sono dati non modificabili e in un problema per il calcolo del Peso ( P=m*g) la costante può "
+    "essere \"g\", l'accelerazione di gravità che vale 9,8.";
+const std::string kVariabiliSpaced =
+    "Le Variabili giocano il ruolo di contenitori di valori che possono variare da un' elaborazione a un' altra o "
+    "nel corso dell'elaborazione stessa.";
+const std::string kCostanti =
+    "Le costanti sono dati non modificabili e in un problema per il calcolo del Peso ( P=m*g) la costante può "
+    "essere g, l'accelerazione di gravità che vale 9,8.";
+const std::string kVariabili =
+    "Le Variabili giocano il ruolo di contenitori di valori che possono variare da un'elaborazione a un'altra o "
+    "nel corso dell'elaborazione stessa.";
+const std::string kSemplici =
+    "I dati si distinguono in base al contenuto, ossia in base al numero di elementi che possono contenere "
+    "contemporaneamente in ogni istante: i dati visti finora sono semplici o scalari.";
+const std::string kComposti = "Per rappresentare le informazioni anagrafiche di una persona";
+const std::string kNumerici = "I dati Numerici servono per contenere numeri";
+const std::string kAlfaNumerici =
+    "I dati AlfaNumerici possono contenere caratteri alfabetici, cifre o segni speciali e sono utilizzati per "
+    "rappresentare stringhe di caratteri, come nominativi, indirizzi, ecc.";
+
+const std::vector<SlideState>& Slides() {
+    static const std::vector<SlideState> states = {
+        {"design: constants and variables",
+         {{2280, 2160}, {2280, 3240}, {120, 5040}, {1920, 5040}, {4080, 5040}, {4080, 5520}},
+         1, kCostantiQuoted, kVariabiliSpaced, true, true},
+        {"first click: simple and composite",
+         {{120, 5060}, {200, 5060}, kUpper, kLower, {4080, 5040}, {4080, 5520}},
+         2, kSemplici, kComposti, true, false},
+        {"second click: numeric and alphanumeric",
+         {{120, 5060}, {200, 5060}, {120, 5060}, {200, 5060}, kUpper, kLower},
+         3, kNumerici, kAlfaNumerici, false, true},
+        {"third click: constants and variables again, variables 30 twips further left",
+         {kUpper, kLower, {120, 5060}, {200, 5060}, {120, 5060}, {200, 5060}},
+         1, kCostanti, kVariabili, true, true},
+        {"fourth click: simple and composite, every other pair parked",
+         {{120, 5060}, {200, 5060}, kUpper, kLower, {120, 5060}, {200, 5060}},
+         2, kSemplici, kComposti, true, false},
+    };
+    return states;
+}
+
+void ExpectState(Dati& d, const SlideState& s) {
+    SCOPED_TRACE(s.what);
+    std::vector<Place> terms;
+    for (const Label* l : {&d.lab1, &d.lab2, &d.lab3, &d.lab4, &d.LAB5, &d.LAB6}) terms.push_back({l->Left, l->Top});
+    EXPECT_EQ(terms, s.terms);
+    EXPECT_EQ((std::vector<bool>{d.AV1.Visible, d.AV2.Visible, d.AV3.Visible}),
+              (std::vector<bool>{s.icon == 1, s.icon == 2, s.icon == 3}));
+    ExpectText(d.spiega1.Caption, s.spiega1, s.whole1);
+    ExpectText(d.spiega2.Caption, s.spiega2, s.whole2);
+}
+
+Image& VisibleIcon(Dati& d) {
+    for (Image* i : {&d.AV1, &d.AV2, &d.AV3})
+        if (i->Visible) return *i;
+    throw std::logic_error("no icon in sight");
+}
+
+TEST(Algor2Slideshow, StepsThroughTheThreePairsAndRoundAgain) {
+    RunDorvane([](User& u) {
+        auto& d = static_cast<Dati&>(Reach(u, Where::Dati));
+        ExpectState(d, Slides()[0]);
+        for (size_t i = 1; i < Slides().size(); ++i) {
+            u.Click(VisibleIcon(d));
+            ExpectState(d, Slides()[i]);
+            // What does not belong to the slideshow stays as designed.
+            EXPECT_EQ(d.ved.Caption, "^-- Cliccare qui!");
+            EXPECT_EQ((Place{d.Label1.Left, d.Label1.Top}), (Place{120, 2760}));
+            EXPECT_EQ((Place{d.AV1.Left, d.AV1.Top}), (Place{720, 3600}));
+        }
+    });
+}
+
+// The three icons share one place: a click there reaches only the visible
+// one, whichever hidden icon the pointer seems to be on.
+TEST(Algor2Slideshow, HiddenIconsTakeNoClicks) {
+    RunDorvane([](User& u) {
+        auto& d = static_cast<Dati&>(Reach(u, Where::Dati));
+        u.Click(d.AV3);  // hidden: AV1 takes it
+        ExpectState(d, Slides()[1]);
+        u.Click(d.AV1);  // hidden now: AV2 takes it
+        ExpectState(d, Slides()[2]);
+        u.Click(d.AV2);  // hidden: AV3 takes it
+        ExpectState(d, Slides()[3]);
+    });
+}
+
+TEST(Algor2Slideshow, KeepsItsStateAcrossVisits) {
+    RunDorvane([](User& u) {
+        auto& d = static_cast<Dati&>(Reach(u, Where::Dati));
+        u.Click(VisibleIcon(d));
+        u.Click(VisibleIcon(d));
+        ExpectState(d, Slides()[2]);
+
+        // Away through the instructions page and the chapter index, and back in.
+        u.Click(d.Label4);
+        auto* a = u.Find<algor2>();
+        u.Click(a->Label1);
+        u.Click(u.Find<Istruzioni>()->Label4);
+        u.Click(a->Label4);
+        u.Click(u.Find<Algoritmi>()->Label3);
+        u.Click(a->Label2);
+        ASSERT_EQ(u.Find<Dati>(), &d);
+        EXPECT_TRUE(d.Visible);
+        ExpectState(d, Slides()[2]);
+        // And it goes on from there.
+        u.Click(VisibleIcon(d));
+        ExpectState(d, Slides()[3]);
+    });
+}
+
+// --- the instruction terms ---
+
+TEST(Algor2Istruzioni, EachTermExplainsItselfUntilThePointerReachesThePage) {
+    struct Row {
+        Label Istruzioni::*term;
+        std::string text;
+        bool whole;
+    };
+    const Row rows[] = {
+        {&Istruzioni::Label2,
+         "Le istruzioni OPERATIVE corrispondono ad azioni direttamente eseguibili, come per esempio l'assegnazione di "
+         "un valore o le operazioni di Input / Output.",
+         true},
+        {&Istruzioni::Label5,
+         "Le istruzioni di CONTROLLO permettono di impostare nell'algoritmo percorsi diversi in base a condizioni che "
+         "possono o meno verificarsi nel corso dell'esecuzione stessa.",
+         true},
+        {&Istruzioni::Label7,
+         "L'istruzione di ASSEGNAZIONE permette di assegnare un valora a una variabile.Il valore può essere una "
+         "costante oppure il risultato di un espressione. Es. A=5  B=6  C=A+B (C=11).",
+         true},
+        {&Istruzioni::Label8,
+         "Le istruzioni di INPUT / OUTPUT o Lettura/Scrittura permettono di immettere dati, su cui l'esecutore "
+         "effettua l'elaborazione, ed emettere dati.",
+         true},
+        {&Istruzioni::Label9, "L'istruzione di SELEZIONE è un istruzione di controllo", false},
+        {&Istruzioni::Label10, "L'istruzione di RIPETIZIONE, o Ciclo o Istruzione Iterativa", false},
+    };
+    RunDorvane([&](User& u) {
+        auto& p = static_cast<Istruzioni&>(Reach(u, Where::Istruzioni));
+        EXPECT_EQ(p.Spiega.Caption, "");
+        for (const Row& r : rows) {
+            Label& term = p.*r.term;
+            SCOPED_TRACE(term.Caption);
+            // The tick-mark pointer, not the hand.
+            EXPECT_EQ(term.MousePointer, MousePointer::Custom);
+            EXPECT_EQ(term.MouseIcon.PixelWidth, 32);
+            EXPECT_EQ(term.MouseIcon.PixelHeight, 32);
+
+            u.Move(term);
+            ExpectText(p.Spiega.Caption, r.text, r.whole);
+            u.Move(p.Label1);  // the root changes nothing
+            ExpectText(p.Spiega.Caption, r.text, r.whole);
+            u.Move(p.Label4);  // nor does the back link
+            ExpectText(p.Spiega.Caption, r.text, r.whole);
+            u.Move(p, 7200, 150);
+            EXPECT_EQ(p.Spiega.Caption, "");
+        }
+        // Straight from one term onto another.
+        u.Move(p.Label9);
+        u.Move(p.Label8);
+        ExpectText(p.Spiega.Caption, rows[3].text, true);
+    });
+}
+
+TEST(Algor2Istruzioni, TheLastExplanationIsStillThereAfterAVisitElsewhere) {
+    RunDorvane([](User& u) {
+        auto& p = static_cast<Istruzioni&>(Reach(u, Where::Istruzioni));
+        u.Move(p.Label5);
+        u.Click(p.Label4);  // out over the back link, which keeps the text
+        ASSERT_FALSE(p.Visible);
+        u.Click(u.Find<algor2>()->Label1);
+        ASSERT_TRUE(p.Visible);
+        EXPECT_EQ(p.Label5.ForeColor, White);
+        ExpectText(p.Spiega.Caption, "Le istruzioni di CONTROLLO", false);
+        u.Move(p, 7200, 150);
+        EXPECT_EQ(p.Spiega.Caption, "");
+        EXPECT_EQ(p.Label5.ForeColor, DarkGreen);
+    });
+}
+
+// A picture named wrongly would leave its control empty without a word.
+TEST(Algor2Pictures, EveryStoredPictureIsFound) {
+    RunDorvane([](User& u) {
+        auto& d = static_cast<Dati&>(Reach(u, Where::Dati));
+        auto& a = *u.Find<algor2>();
+        for (const Image* i : {&a.Image1, &a.Image2, &d.AV1, &d.AV2, &d.AV3}) {
+            SCOPED_TRACE(i->Picture.Source);
+            EXPECT_FALSE(i->Picture.Empty());
+        }
+        for (const Image* i : {&d.AV1, &d.AV2, &d.AV3}) EXPECT_EQ(i->MousePointer, MousePointer::Hand);
+    });
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+// The algorithms chapter: its index, the structured-programming page, the
+// algorithm page with its carousel of properties and the two method pages,
+// driven through the main program as its user would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forms/testing.h"
+#include "lessons/algor2.h"
+#include "lessons/algoritmi.h"
+#include "lessons/cicli.h"
+#include "lessons/programma.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::User;
+using namespace lessons;
+
+void RunDorvane(const std::function<void(User&)>& script) {
+    forms::testing::Run(shell::DorvaneProgram(), {}, script);
+}
+
+enum class Where { Algoritmi, Prog_Strutt, algor, Top_Down, Bottom_Up };
+
+Form& Reach(User& u, Where w) {
+    switch (w) {
+    case Where::Algoritmi:
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<Programma>()->Label2);
+        return *u.Find<Algoritmi>();
+    case Where::Prog_Strutt:
+        u.Click(static_cast<Algoritmi&>(Reach(u, Where::Algoritmi)).Label1);
+        return *u.Find<Prog_Strutt>();
+    case Where::algor:
+        u.Click(static_cast<Algoritmi&>(Reach(u, Where::Algoritmi)).Label2);
+        return *u.Find<algor>();
+    case Where::Top_Down:
+        u.Click(static_cast<algor&>(Reach(u, Where::algor)).Label2);
+        return *u.Find<Top_Down>();
+    case Where::Bottom_Up:
+        u.Click(static_cast<algor&>(Reach(u, Where::algor)).Label1);
+        return *u.Find<Bottom_Up>();
+    }
+    throw std::logic_error("unknown page");
+}
+
+// A point of the background that no control covers on any of the five pages.
+constexpr Twips kFreeX = 7280, kFreeY = 60;
+
+// --- hover ---
+
+struct Over {
+    std::function<const Control*(Form&)> control;  // none: the page's background
+};
+const Over kBackground{};
+template <class P, class C>
+Over On(C P::*member) {
+    return {[member](Form& f) -> const Control* { return &(static_cast<P&>(f).*member); }};
+}
+
+struct HoverStep {
+    const char* what;
+    Over over;
+    std::vector<Color> expected;  // the page's links, in the order of its row
+};
+
+struct HoverPage {
+    Where where;
+    std::function<std::vector<const Label*>(Form&)> links;
+    std::vector<HoverStep> steps;
+};
+
+template <class P, class... L>
+std::function<std::vector<const Label*>(Form&)> Links(L P::*... members) {
+    return [=](Form& f) { return std::vector<const Label*>{&(static_cast<P&>(f).*members)...}; };
+}
+
+constexpr Color W = White;
+
+TEST(AlgoritmiHover, EachPageLightsAndResetsItsOwnSetOfLinks) {
+    const HoverPage pages[] = {
+        {Where::Algoritmi,
+         Links(&Algoritmi::Label1, &Algoritmi::Label2, &Algoritmi::Label3, &Algoritmi::Label5, &Algoritmi::Label4),
+         {
+             {"background", kBackground, {DarkGreen, Yellow, Red, Navy, Blue}},
+             {"back link", On(&Algoritmi::Label4), {DarkGreen, Yellow, Red, Navy, W}},
+             {"a topic leaves the back link lit", On(&Algoritmi::Label2), {DarkGreen, W, Red, Navy, W}},
+             {"the next topic resets the last", On(&Algoritmi::Label1), {W, Yellow, Red, Navy, W}},
+             {"data and instructions", On(&Algoritmi::Label3), {DarkGreen, Yellow, W, Navy, W}},
+             {"loops", On(&Algoritmi::Label5), {DarkGreen, Yellow, Red, W, W}},
+             {"the disabled picture lets the page reset all", On(&Algoritmi::Image1),
+              {DarkGreen, Yellow, Red, Navy, Blue}},
+             {"loops again", On(&Algoritmi::Label5), {DarkGreen, Yellow, Red, W, Blue}},
+             {"the back link resets the topics", On(&Algoritmi::Label4), {DarkGreen, Yellow, Red, Navy, W}},
+             {"background", kBackground, {DarkGreen, Yellow, Red, Navy, Blue}},
+         }},
+        {Where::Prog_Strutt,
+         Links(&Prog_Strutt::Label4),
+         {
+             {"back link", On(&Prog_Strutt::Label4), {W}},
+             {"the picture has no handler", On(&Prog_Strutt::Image1), {W}},
+             {"nor has the text", On(&Prog_Strutt::Label1), {W}},
+             {"nor has the page: the link stays lit", kBackground, {W}},
+         }},
+        {Where::algor,
+         Links(&algor::Label2, &algor::Label1, &algor::Label4),
+         {
+             {"background", kBackground, {Red, DarkGreen, Blue}},
+             {"back link", On(&algor::Label4), {Red, DarkGreen, W}},
+             {"a method link leaves the back link lit", On(&algor::Label2), {W, DarkGreen, W}},
+             {"the other method resets the first", On(&algor::Label1), {Red, W, W}},
+             {"the step icon has no handler", On(&algor::pas1), {Red, W, W}},
+             {"nor has the property's frame", On(&algor::Frame1), {Red, W, W}},
+             {"nor has the text", On(&algor::Label6), {Red, W, W}},
+             {"the back link resets both methods", On(&algor::Label4), {Red, DarkGreen, W}},
+             {"top-down", On(&algor::Label2), {W, DarkGreen, W}},
+             {"background", kBackground, {Red, DarkGreen, Blue}},
+         }},
+        {Where::Top_Down,
+         Links(&Top_Down::Label4),
+         {
+             {"back link", On(&Top_Down::Label4), {W}},
+             {"the flowchart has no handler", On(&Top_Down::Image1), {W}},
+             {"nor has the example's frame", On(&Top_Down::Frame1), {W}},
+             {"background", kBackground, {Blue}},
+         }},
+        {Where::Bottom_Up,
+         Links(&Bottom_Up::Label5),
+         {
+             {"back link", On(&Bottom_Up::Label5), {W}},
+             {"the picture has no handler", On(&Bottom_Up::Image1), {W}},
+             {"background", kBackground, {Blue}},
+         }},
+    };
+    for (const HoverPage& p : pages) {
+        RunDorvane([&](User& u) {
+            Form& page = Reach(u, p.where);
+            ASSERT_TRUE(page.Visible);
+            std::vector<const Label*> links = p.links(page);
+            for (const HoverStep& s : p.steps) {
+                SCOPED_TRACE(page.TypeName() + ": " + s.what);
+                if (s.over.control) u.Move(*s.over.control(page));
+                else u.Move(page, kFreeX, kFreeY);
+                std::vector<Color> colours;
+                for (const Label* l : links) colours.push_back(l->ForeColor);
+                EXPECT_EQ(colours, s.expected);
+            }
+        });
+    }
+}
+
+// --- navigation ---
+
+struct Hop {
+    const char* what;
+    std::function<const Control&(User&)> click;
+    std::function<Form*(User&)> from, to;
+};
+
+template <class From, class To, class C, class Owner>
+Hop Go(const char* what, C Owner::*control) {
+    return {what,
+            [control](User& u) -> const Control& { return u.Find<From>()->*control; },
+            [](User& u) -> Form* { return u.Find<From>(); },
+            [](User& u) -> Form* { return u.Find<To>(); }};
+}
+
+TEST(AlgoritmiNavigation, EveryLinkOfTheChapterLeadsToItsPage) {
+    // One walk; each hop starts where the last one ended.
+    const Hop hops[] = {
+        Go<shell::Starter, Programma>("main menu to the course index", &shell::Starter::Label1),
+        Go<Programma, Algoritmi>("course index to the chapter", &Programma::Label2),
+        Go<Algoritmi, Prog_Strutt>("structured programming", &Algoritmi::Label1),
+        Go<Prog_Strutt, Algoritmi>("back", &Prog_Strutt::Label4),
+        Go<Algoritmi, algor>("algorithms", &Algoritmi::Label2),
+        Go<algor, Top_Down>("top-down", &algor::Label2),
+        Go<Top_Down, algor>("back", &Top_Down::Label4),
+        Go<algor, Bottom_Up>("bottom-up", &algor::Label1),
+        Go<Bottom_Up, algor>("back", &Bottom_Up::Label5),
+        Go<algor, Algoritmi>("back to the index", &algor::Label4),
+        Go<Algoritmi, Programma>("back to the course index", &Algoritmi::Label4),
+        Go<Programma, Algoritmi>("the chapter again", &Programma::Label2),
+        Go<Algoritmi, algor2>("data and instructions", &Algoritmi::Label3),
+    };
+    RunDorvane([&](User& u) {
+        for (const Hop& h : hops) {
+            SCOPED_TRACE(h.what);
+            Form* from = h.from(u);
+            ASSERT_NE(from, nullptr);
+            ASSERT_TRUE(from->Visible);
+            u.Click(h.click(u));
+            Form* to = h.to(u);
+            ASSERT_NE(to, nullptr);
+            EXPECT_TRUE(to->Visible);
+            EXPECT_EQ(to->Left, 0);
+            EXPECT_EQ(to->Top, 0);
+            EXPECT_FALSE(from->Visible);
+            EXPECT_EQ(u.Active(), to);
+            std::vector<std::string> visible;
+            u.Do([&] {
+                for (Form* f : Program::Current().LoadedForms())
+                    if (f->Kind() == FormKind::Page && f->Visible) visible.push_back(f->TypeName());
+            });
+            EXPECT_EQ(visible, std::vector<std::string>{to->TypeName()});
+        }
+    });
+}
+
+// A hidden page keeps the colours that the last hover left.
+TEST(AlgoritmiNavigation, APageComesBackWithItsLinkStillLit) {
+    RunDorvane([](User& u) {
+        auto& index = static_cast<Algoritmi&>(Reach(u, Where::Algoritmi));
+        u.Move(index.Label4);
+        u.Click(index.Label2);  // lights the topic too, and the back link stays lit
+        algor* a = u.Find<algor>();
+        ASSERT_NE(a, nullptr);
+        u.Click(a->Label4);
+        EXPECT_EQ(u.Find<Algoritmi>(), &index);
+        EXPECT_TRUE(index.Visible);
+        EXPECT_EQ(index.Label2.ForeColor, White);
+        EXPECT_EQ(index.Label4.ForeColor, White);
+        EXPECT_EQ(a->Label4.ForeColor, White);
+        u.Move(index, kFreeX, kFreeY);
+        EXPECT_EQ(index.Label2.ForeColor, Yellow);
+        EXPECT_EQ(index.Label4.ForeColor, Blue);
+    });
+}
+
+// --- the carousel of the algorithm page ---
+
+constexpr Twips kShowLeft = 3240, kShowTop = 4200;
+// The show spot below the frame, which stands above the icon's top edge.
+constexpr Twips kSpotX = kShowLeft + 240, kSpotY = kShowTop + 240;
+
+const std::string kDesignFinito =
+    "FINITO- L'elaborazione dell'algoritmo da parte dell'esecutore deve avere termine in un tempo finito, "
+    "cioè si richiede che l'algoritmo consti un numero finito di passi. ";
+const std::string kNonAmbiguo =
+    "NON AMBIGUO - L'algoritmo deve essere interpretabile in modo univoco dall'esecutore.Non deve contenere "
+    "ordini che possono essere interpretati e eseguiti in modi diversi.";
+const std::string kDeterministico =
+    "DETERMINISTICO - L'algoritmo a partire dalle stesse condizioni iniziali deve produrre gli stessi "
+    "risultati finali.";
+const std::string kGenerale = "GENERALE - L'algoritmo deve risolvere tutti i problemi della stessa categoria.";
+const std::string kFinito =
+    "FINITO -L 'elaborazione dell'algoritmo da parte dell'esecutore deve avere termine in un tempo finito, "
+    "cioè si richiede che l'algoritmo consti un numero finito di passi.";
+
+struct IconPlace {
+    Twips left, top;
+    bool operator==(const IconPlace&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const IconPlace& p) { return os << "(" << p.left << ", " << p.top << ")"; }
+
+std::vector<IconPlace> Places(const algor& a) {
+    std::vector<IconPlace> v;
+    for (const Image* i : {&a.pas1, &a.pas2, &a.pas3, &a.pas4}) v.push_back({i->Left, i->Top});
+    return v;
+}
+
+struct CarouselState {
+    const char* name;
+    const std::string* caption;
+    std::vector<IconPlace> icons;  // pas1 to pas4
+};
+
+const IconPlace kSpot{kShowLeft, kShowTop};
+
+// Each click at the show spot leads to the next row.
+const CarouselState kCycle[] = {
+    {"first view", &kDesignFinito, {kSpot, {0, 5160}, {600, 5160}, {1320, 5160}}},
+    {"NON AMBIGUO", &kNonAmbiguo, {{200, 5160}, kSpot, {600, 5160}, {1320, 5160}}},
+    {"DETERMINISTICO", &kDeterministico, {{200, 5160}, {300, 5160}, kSpot, {1320, 5160}}},
+    {"GENERALE", &kGenerale, {{200, 5160}, {300, 5160}, {700, 5160}, kSpot}},
+    {"FINITO", &kFinito, {kSpot, {300, 5160}, {700, 5160}, {200, 5160}}},
+    {"NON AMBIGUO again", &kNonAmbiguo, {{200, 5160}, kSpot, {700, 5160}, {200, 5160}}},
+    {"DETERMINISTICO again", &kDeterministico, {{200, 5160}, {300, 5160}, kSpot, {200, 5160}}},
+};
+
+void ExpectState(const algor& a, const CarouselState& s) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(a.cornice.Caption, *s.caption);
+    EXPECT_EQ(Places(a), s.icons);
+}
+
+TEST(AlgoritmiCarousel, StepsThroughTheFourPropertiesAndWraps) {
+    RunDorvane([](User& u) {
+        auto& a = static_cast<algor&>(Reach(u, Where::algor));
+        ExpectState(a, kCycle[0]);
+        for (size_t i = 1; i < std::size(kCycle); ++i) {
+            u.Click(a, kSpotX, kSpotY);
+            ExpectState(a, kCycle[i]);
+            // Exactly one icon at the show spot; the others below the page's edge.
+            int shown = 0;
+            for (const IconPlace& p : Places(a)) {
+                if (p == kSpot) ++shown;
+                else EXPECT_GE(p.top, a.Height);
+            }
+            EXPECT_EQ(shown, 1);
+        }
+        // Nothing else on the page moved with it.
+        EXPECT_TRUE(a.Visible);
+        EXPECT_EQ(a.Frame1.Left, 120);
+        EXPECT_EQ(a.cornice.Left, 120);
+        EXPECT_EQ(a.cornice.Top, 240);
+    });
+}
+
+TEST(AlgoritmiCarousel, KeepsItsPropertyAcrossVisitsElsewhere) {
+    RunDorvane([](User& u) {
+        auto& a = static_cast<algor&>(Reach(u, Where::algor));
+        for (int i = 0; i < 3; ++i) u.Click(a, kSpotX, kSpotY);
+        ExpectState(a, kCycle[3]);
+
+        struct Away {
+            const char* what;
+            std::function<void()> go, back;
+        };
+        const Away ways[] = {
+            {"top-down", [&] { u.Click(a.Label2); }, [&] { u.Click(u.Find<Top_Down>()->Label4); }},
+            {"bottom-up", [&] { u.Click(a.Label1); }, [&] { u.Click(u.Find<Bottom_Up>()->Label5); }},
+            {"the index", [&] { u.Click(a.Label4); }, [&] { u.Click(u.Find<Algoritmi>()->Label2); }},
+        };
+        for (const Away& w : ways) {
+            SCOPED_TRACE(w.what);
+            w.go();
+            EXPECT_FALSE(a.Visible);
+            w.back();
+            EXPECT_EQ(u.Find<algor>(), &a);
+            EXPECT_TRUE(a.Visible);
+            ExpectState(a, kCycle[3]);
+        }
+        u.Click(a, kSpotX, kSpotY);
+        ExpectState(a, kCycle[4]);
+    });
+}
+
+// --- the loops window ---
+
+TEST(AlgoritmiLoops, OpensOverTheIndexWhichStaysVisibleAndTakesNoClicks) {
+    RunDorvane([](User& u) {
+        auto& index = static_cast<Algoritmi&>(Reach(u, Where::Algoritmi));
+        u.Move(index.Label5);
+        u.Click(index.Label5);
+        Cicli* c = u.Find<Cicli>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->Visible);
+        EXPECT_EQ(u.Active(), c);
+        EXPECT_TRUE(index.Visible);
+
+        // Nothing beneath reacts meanwhile.
+        u.Click(index.Label1);
+        u.Click(index.Label4);
+        EXPECT_EQ(u.Find<Prog_Strutt>(), nullptr);
+        EXPECT_TRUE(index.Visible);
+        EXPECT_FALSE(u.Find<Programma>()->Visible);
+        EXPECT_EQ(u.Active(), c);
+
+        u.Click(c->Label4);
+        EXPECT_EQ(u.Find<Cicli>(), nullptr);
+        EXPECT_TRUE(index.Visible);
+        EXPECT_EQ(u.Active(), &index);
+        EXPECT_EQ(index.Left, 0);
+        EXPECT_EQ(index.Top, 0);
+        // As it was left: the loops link still lit from before the opening.
+        EXPECT_EQ(index.Label5.ForeColor, White);
+        // And it takes clicks again.
+        u.Click(index.Label1);
+        ASSERT_NE(u.Find<Prog_Strutt>(), nullptr);
+        EXPECT_TRUE(u.Find<Prog_Strutt>()->Visible);
+        EXPECT_FALSE(index.Visible);
+    });
+}
+
+}  // namespace
