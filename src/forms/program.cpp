@@ -134,6 +134,7 @@ void Program::Run() {
 }
 
 void Program::Yield(std::optional<double> maxWait) {
+    std::uint64_t before = generation_;
     view::Sync(*this);
     view::ProcessEvents();
     if (ending_) return;
@@ -141,6 +142,9 @@ void Program::Yield(std::optional<double> maxWait) {
     if (ending_) return;
     if (running_ == 0) Sweep();
     view::Sync(*this);
+    // A handler ran (a window may have closed, a pause may be over): the
+    // caller looks again before anything waits.
+    if (generation_ != before) return;
     services_.Idle(maxWait);
 }
 
