@@ -443,7 +443,7 @@ TEST(LessonsNavigation, EveryLinkOfTheChapterLeadsToItsPage) {
         Go<Programma, Algoritmi>("algorithms", &Programma::Label2),
         Go<Algoritmi, Programma>("back", &Algoritmi::Label4),
         Go<Programma, arrays::arrays>("arrays", &Programma::Label3),
-        Go<arrays::arrays, Programma>("back", &arrays::arrays::Label4),
+        Go<arrays::arrays, Programma>("back", &arrays::arrays::Label6),
         Go<Programma, C1>("C", &Programma::Label5),
         Go<C1, Programma>("back", &C1::Label4),
         Go<Programma, shell::Starter>("back to the main menu", &Programma::Label4),
