@@ -49,6 +49,7 @@ public:
     void ClipboardSetText(const std::string&) override {}
     std::string ClipboardText() override { return {}; }
     std::string ShowSave(const forms::SaveRequest&) override { return {}; }
+    std::string Setting(const std::string&, const std::string& fallback) override { return fallback; }
     std::filesystem::path dir = std::filesystem::current_path();
 };
 

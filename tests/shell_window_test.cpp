@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "album/placeholders.h"
+#include "album/hub.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
 #include "lessons/programma.h"

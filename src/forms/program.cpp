@@ -190,6 +190,10 @@ void MsgBox(const std::string& text, MessageIcon icon) {
     p.Sys().MessageBox(text, icon, p.Def().Title);
 }
 
+std::string GetSetting(const std::string& key, const std::string& fallback) {
+    return Program::Current().Sys().Setting(key, fallback);
+}
+
 namespace Clipboard {
 void Clear() { Program::Current().Sys().ClipboardClear(); }
 void SetText(const std::string& text) { Program::Current().Sys().ClipboardSetText(text); }

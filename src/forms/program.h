@@ -109,6 +109,9 @@ ScreenSize Screen();
 double Timer();
 void MsgBox(const std::string& text, MessageIcon icon = MessageIcon::None);
 
+// A value of the program's settings, with the value it has when nobody set it.
+std::string GetSetting(const std::string& key, const std::string& fallback);
+
 namespace Clipboard {
 void Clear();
 void SetText(const std::string& text);

@@ -34,6 +34,8 @@ public:
     virtual std::string ClipboardText() = 0;
     // The file name that a save dialog reports: empty when the user cancelled.
     virtual std::string ShowSave(const SaveRequest& request) = 0;
+    // A value of the settings store, or the given default when it holds none.
+    virtual std::string Setting(const std::string& key, const std::string& fallback) = 0;
 };
 
 }  // namespace forms

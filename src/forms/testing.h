@@ -21,6 +21,7 @@ struct Options {
     double StartTime = 10 * 3600.0;  // time of day, seconds
     std::map<std::string, std::string> Files;  // name -> bytes, in the current directory
     std::vector<std::string> DiscFiles;        // files copied from the sample disc
+    std::map<std::string, std::string> Settings;  // the settings store
 };
 
 struct Message {

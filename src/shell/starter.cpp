@@ -1,6 +1,6 @@
 #include "shell/starter.h"
 
-#include "album/placeholders.h"
+#include "album/hub.h"
 #include "lessons/programma.h"
 #include "shell/info.h"
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -80,6 +81,13 @@ public:
             dialog.selectNameFilter(filters[request.FilterIndex - 1]);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         return dialog.selectedFiles().first().toStdString();
+    }
+
+    // The settings live in the desktop's usual place for the program
+    // (~/.config/ClassDisc/<program>.conf); nothing is written there.
+    std::string Setting(const std::string& key, const std::string& fallback) override {
+        QSettings settings(QStringLiteral("ClassDisc"), QCoreApplication::applicationName());
+        return settings.value(qt::Q(key), qt::Q(fallback)).toString().toStdString();
     }
 
 private:

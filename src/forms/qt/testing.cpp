@@ -65,6 +65,10 @@ struct User::Impl : Services {
     }
     void ClipboardSetText(const std::string& text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
+    std::string Setting(const std::string& key, const std::string& fallback) override {
+        auto it = options.Settings.find(key);
+        return it == options.Settings.end() ? fallback : it->second;
+    }
     std::string ShowSave(const SaveRequest& request) override {
         saveRequests.push_back(request);
         if (saveAnswers.empty()) return {};
