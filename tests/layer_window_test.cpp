@@ -346,3 +346,49 @@ TEST(Files, ABareNameIsFoundExactlyFirstThenByCaseIfOnlyOneFileMatches) {
 }
 
 }  // namespace
+
+namespace {
+
+class Player : public PopUp {
+public:
+    Player() : PopUp({.Caption = "player", .ClientWidth = 6000, .ClientHeight = 3000, .BorderStyle = BorderStyle::FixedSingle}) {}
+    MMControl MMControl1{*this, {.Left = 960, .Top = 2040, .Width = 4200, .Height = 375}};
+};
+
+TEST(Media, DrivePathsGoThroughTheDriveTableAndTheCommandsReachTheDevice) {
+    Definition d;
+    d.Title = "player";
+    d.Start = [] { Get<Player>().Show(); };
+    Options o;
+    o.Files["Multimedia/Elettro.AVI"] = "video";
+    o.Files["altro/multimedia/ferbo.wav"] = "sound";
+    forms::testing::Run(d, o, [](User& u) {
+        Player* p = u.Find<Player>();
+        ASSERT_NE(p, nullptr);
+        u.Do([&] {
+            // Drive d is the disc, the current directory; names match ignoring case.
+            p->MMControl1.FileName = "d:\\multimedia\\elettro.avi";
+            p->MMControl1.Command = "open";
+            p->MMControl1.Command = "play";
+            // No other drive exists unless the settings name its folder.
+            p->MMControl1.FileName = "e:\\multimedia\\elettro.avi";
+            p->MMControl1.Command = "open";
+            EXPECT_EQ(forms::Dir("d:\\multimedia\\elettro.avi"), "Elettro.AVI");
+            EXPECT_EQ(forms::Dir("d:\\multimedia\\manca.avi"), "");
+            EXPECT_EQ(forms::Dir("c:\\multimedia\\ferbo.wav"), "");
+            EXPECT_EQ(forms::Dir("d:\\..\\etc\\passwd"), "");
+            EXPECT_EQ(forms::Dir("d:"), "");
+        });
+        ASSERT_EQ(u.Media().size(), 3u);
+        EXPECT_EQ(u.Media()[0].Command, "open");
+        EXPECT_EQ(u.Media()[0].Found, (u.Dir() / "Multimedia" / "Elettro.AVI").string());
+        EXPECT_EQ(u.Media()[1].Command, "play");
+        EXPECT_EQ(u.Media()[2].Found, "");
+    });
+    o.Settings["drives/c"] = "altro";
+    forms::testing::Run(d, o, [](User& u) {
+        u.Do([] { EXPECT_EQ(forms::Dir("c:\\multimedia\\ferbo.wav"), "ferbo.wav"); });
+    });
+}
+
+}  // namespace

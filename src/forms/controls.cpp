@@ -242,6 +242,20 @@ int RichTextBox::Find(const std::string& word) {
     return -1;
 }
 
+MMControl::MMControl(Form& owner, Design d, Frame* container) : Control(owner, ControlKind::MMControl, container) {
+    Left = d.Left, Top = d.Top, Width = d.Width, Height = d.Height;
+    Visible = d.Visible;
+    Command.OnSet([this](std::string command) {
+        Command.Store(command);
+        Program::Current().Sys().Media(this, FileName, command);
+    });
+}
+
+MMControl::~MMControl() {
+    // The device goes with its window: nothing keeps playing for a window that is gone.
+    if (Program::Running()) Program::Current().Sys().MediaRelease(this);
+}
+
 Menu::Menu(Form& owner, Design d, Menu* parent)
     : Caption(std::move(d.Caption)), Visible(d.Visible), Enabled(d.Enabled), owner_(owner), parent_(parent) {
     if (parent) parent->items_.push_back(this);

@@ -48,7 +48,7 @@ bool operator==(const Property<T>& a, const T& b) { return a.get() == b; }
 // The letter after "&" in a caption, upper case, or 0.
 char AccessKeyOf(const std::string& caption);
 
-enum class ControlKind { Label, Image, Line, Frame, TextBox, OptionButton, RichTextBox };
+enum class ControlKind { Label, Image, Line, Frame, TextBox, OptionButton, RichTextBox, MMControl };
 
 class Control {
 public:
@@ -260,6 +260,21 @@ public:
     int Version = 0;
 
     void LoadFile(const std::string& name);
+};
+
+// The multimedia control: it plays the file named in FileName when the
+// commands "open" and then "play" are given. The program reads nothing back.
+class MMControl : public Control {
+public:
+    struct Design {
+        Twips Left = 0, Top = 0, Width = 0, Height = 0;
+        bool Visible = true;
+    };
+    MMControl(Form& owner, Design d, Frame* container = nullptr);
+    ~MMControl() override;
+
+    std::string FileName;     // a drive path such as "d:\multimedia\elettro.avi"
+    Property<std::string> Command;
 };
 
 // A menu of a window, or an item of one. "&" in the caption marks the access

@@ -1,6 +1,7 @@
 #include "forms/files.h"
 
 #include <array>
+#include <vector>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -28,22 +29,66 @@ std::filesystem::path ResolvePath(const std::string& name) {
     return Program::Current().Sys().CurrentDirectory() / p;
 }
 
-std::optional<std::filesystem::path> FindFile(const std::string& name) {
+namespace {
+
+// One name inside a folder: the exact name first, then the one entry whose
+// name matches ignoring case.
+std::optional<std::filesystem::path> FindIn(const std::filesystem::path& dir, const std::string& name, bool wantFile) {
     namespace fs = std::filesystem;
-    if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-    fs::path dir = Program::Running() ? Program::Current().Sys().CurrentDirectory() : fs::current_path();
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return std::nullopt;
     std::error_code ec;
     fs::path exact = dir / name;
-    if (fs::is_regular_file(exact, ec)) return exact;
+    if (wantFile ? fs::is_regular_file(exact, ec) : fs::is_directory(exact, ec)) return exact;
     std::optional<fs::path> match;
     std::string want = Lower(name);
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         if (Lower(entry.path().filename().string()) != want) continue;
-        if (!entry.is_regular_file(ec)) continue;
-        if (match) return std::nullopt;  // two files differ only by case: neither is meant
+        if (wantFile ? !entry.is_regular_file(ec) : !entry.is_directory(ec)) continue;
+        if (match) return std::nullopt;  // two names differ only by case: neither is meant
         match = entry.path();
     }
     return match;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FindDrivePath(const std::string& drivePath) {
+    if (drivePath.size() < 3 || drivePath[1] != ':' || (drivePath[2] != '\\' && drivePath[2] != '/')) return std::nullopt;
+    char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drivePath[0])));
+    if (letter < 'a' || letter > 'z' || !Program::Running()) return std::nullopt;
+    std::string root = GetSetting(std::string("drives/") + letter, "");
+    if (root.empty() && letter != 'd') return std::nullopt;
+    std::filesystem::path dir =
+        root.empty() ? Program::Current().Sys().CurrentDirectory() : ResolvePath(root).lexically_normal();
+    std::vector<std::string> parts;
+    std::string part;
+    for (char ch : drivePath.substr(3)) {
+        if (ch == '\\' || ch == '/') {
+            if (!part.empty()) parts.push_back(part);
+            part.clear();
+        } else {
+            part += ch;
+        }
+    }
+    if (parts.empty() && part.empty()) return std::nullopt;
+    for (const auto& p : parts) {
+        auto next = FindIn(dir, p, false);
+        if (!next) return std::nullopt;
+        dir = *next;
+    }
+    return FindIn(dir, part, true);
+}
+
+std::string Dir(const std::string& drivePath) {
+    auto found = FindDrivePath(drivePath);
+    return found ? found->filename().string() : std::string();
+}
+
+std::optional<std::filesystem::path> FindFile(const std::string& name) {
+    namespace fs = std::filesystem;
+    if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
+    fs::path dir = Program::Running() ? Program::Current().Sys().CurrentDirectory() : fs::current_path();
+    return FindIn(dir, name, true);
 }
 
 std::optional<std::string> ReadBytes(const std::string& name) {

@@ -15,6 +15,16 @@ std::optional<std::filesystem::path> FindFile(const std::string& name);
 // A name as the user gave it, resolved against the current directory.
 std::filesystem::path ResolvePath(const std::string& name);
 
+// A path on a drive of the old system ("d:\\multimedia\\elettro.avi"), found
+// through the drive table: the setting "drives/<letter>" names the folder that
+// answers as that drive; by default drive d is the current directory (the
+// disc) and no other drive exists. Each part of the path is matched as a bare
+// name is (exactly, then ignoring case). nullopt when there is no such file.
+std::optional<std::filesystem::path> FindDrivePath(const std::string& drivePath);
+// The directory lookup: the stored name of the normal file at a drive path,
+// or "" when there is none.
+std::string Dir(const std::string& drivePath);
+
 // The whole file as text, or nullopt (with a line on stderr) when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& name);
 std::optional<std::string> ReadBytes(const std::string& name);

@@ -34,6 +34,11 @@ public:
     virtual std::string ClipboardText() = 0;
     // The file name that a save dialog reports: empty when the user cancelled.
     virtual std::string ShowSave(const SaveRequest& request) = 0;
+    // A command for the media device of a multimedia control: "open" opens the
+    // file (a drive path), "play" plays what is open. Unknown commands, and
+    // files that cannot be found or played, do nothing.
+    virtual void Media(const void* device, const std::string& fileName, const std::string& command) = 0;
+    virtual void MediaRelease(const void* device) = 0;
     // A value of the settings store, or the given default when it holds none.
     virtual std::string Setting(const std::string& key, const std::string& fallback) = 0;
 };

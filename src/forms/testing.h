@@ -30,6 +30,14 @@ struct Message {
     std::string Title;
 };
 
+// A command given to a multimedia control's device, and the file it reached.
+struct MediaCommand {
+    const void* Device;
+    std::string FileName;
+    std::string Command;
+    std::string Found;  // the file the drive path led to, or ""
+};
+
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab };
 
 class User {
@@ -68,6 +76,7 @@ public:
     // The save dialog's next answer; without one it is cancelled.
     void AnswerSave(const std::string& name);
     const std::vector<SaveRequest>& SaveRequests() const;
+    const std::vector<MediaCommand>& Media() const;
 
     struct Impl;
     explicit User(Impl& impl) : impl_(impl) {}

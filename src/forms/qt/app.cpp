@@ -4,7 +4,15 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QAudioOutput>
+#include <QMediaPlayer>
 #include <QScreen>
+#include <QUrl>
+#include <QVideoWidget>
+#include <map>
+#include <memory>
+
+#include "forms/files.h"
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
@@ -83,6 +91,33 @@ public:
         return dialog.selectedFiles().first().toStdString();
     }
 
+    void Media(const void* device, const std::string& fileName, const std::string& command) override {
+        Device& d = devices_[device];
+        if (command == "open") {
+            auto path = FindDrivePath(fileName);
+            d.ready = path.has_value();
+            if (!path) return;
+            if (!d.player) {
+                d.player = std::make_unique<QMediaPlayer>();
+                d.audio = std::make_unique<QAudioOutput>();
+                d.player->setAudioOutput(d.audio.get());
+            }
+            d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
+            // A video gets a window of its own, as the old device opened one.
+            if (QString::fromStdString(fileName).endsWith(".avi", Qt::CaseInsensitive)) {
+                if (!d.screen) d.screen = std::make_unique<QVideoWidget>();
+                d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
+                d.screen->resize(320, 240);
+                d.player->setVideoOutput(d.screen.get());
+            }
+        } else if (command == "play" && d.ready && d.player) {
+            if (d.screen) d.screen->show();
+            d.player->play();
+        }
+    }
+
+    void MediaRelease(const void* device) override { devices_.erase(device); }
+
     // The settings live in the desktop's usual place for the program
     // (~/.config/ClassDisc/<program>.conf); nothing is written there.
     std::string Setting(const std::string& key, const std::string& fallback) override {
@@ -91,8 +126,15 @@ public:
     }
 
 private:
+    struct Device {
+        std::unique_ptr<QMediaPlayer> player;
+        std::unique_ptr<QAudioOutput> audio;
+        std::unique_ptr<QVideoWidget> screen;
+        bool ready = false;
+    };
     std::filesystem::path dir_;
     QTimer timer_;
+    std::map<const void*, Device> devices_;
 };
 
 // For the run script on a machine without a display: a picture of the screen

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "forms/files.h"
 #include "forms/qt/views.h"
 
 #ifndef FORMS_DISC_DIR
@@ -65,6 +66,12 @@ struct User::Impl : Services {
     }
     void ClipboardSetText(const std::string& text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
+    std::vector<MediaCommand> media;
+    void Media(const void* device, const std::string& fileName, const std::string& command) override {
+        auto found = FindDrivePath(fileName);
+        media.push_back({device, fileName, command, found ? found->string() : std::string()});
+    }
+    void MediaRelease(const void*) override {}
     std::string Setting(const std::string& key, const std::string& fallback) override {
         auto it = options.Settings.find(key);
         return it == options.Settings.end() ? fallback : it->second;
@@ -335,6 +342,7 @@ std::string User::Clipboard() const { return impl_.clipboard; }
 bool User::ClipboardCleared() const { return impl_.clipboardCleared; }
 void User::AnswerSave(const std::string& name) { impl_.saveAnswers.push_back(name); }
 const std::vector<SaveRequest>& User::SaveRequests() const { return impl_.saveRequests; }
+const std::vector<MediaCommand>& User::Media() const { return impl_.media; }
 
 void Run(const Definition& def, const Options& options, const std::function<void(User&)>& script) {
     App();
@@ -344,6 +352,8 @@ void Run(const Definition& def, const Options& options, const std::function<void
     char tmpl[] = "/tmp/forms-test-XXXXXX";
     impl.dir = ::mkdtemp(tmpl);
     for (const auto& [name, bytes] : options.Files) {
+        std::error_code ec;
+        std::filesystem::create_directories((impl.dir / name).parent_path(), ec);
         std::ofstream(impl.dir / name, std::ios::binary) << bytes;
     }
     for (const auto& name : options.DiscFiles) {

@@ -379,6 +379,27 @@ void FormView::PaintControl(QPainter& p, const Control& c, QPointF offset) {
         }
         break;
     }
+    case ControlKind::MMControl: {
+        // The control's row of buttons; it takes no input of its own.
+        static const char* const kButtons[] = {"|◀◀", "◀◀", "▶▶", "▶|", "▶", "||", "■", "●", "⏏"};
+        QFont font("DejaVu Sans");
+        font.setPixelSize(std::max(8, int(r.height() * 0.4)));
+        p.setFont(font);
+        double w = r.width() / 9.0;
+        for (int i = 0; i < 9; ++i) {
+            QRectF b(r.left() + i * w, r.top(), w, r.height());
+            p.fillRect(b, QColor(192, 192, 192));
+            p.setPen(Qt::white);
+            p.drawLine(b.topLeft(), b.topRight());
+            p.drawLine(b.topLeft(), b.bottomLeft());
+            p.setPen(QColor(64, 64, 64));
+            p.drawLine(b.bottomLeft() + QPointF(0, -1), b.bottomRight() + QPointF(-1, -1));
+            p.drawLine(b.topRight() + QPointF(-1, 0), b.bottomRight() + QPointF(-1, -1));
+            p.setPen(Qt::black);
+            p.drawText(b, Qt::AlignCenter, QString::fromUtf8(kButtons[i]));
+        }
+        break;
+    }
     default: break;
     }
 }
