@@ -52,6 +52,7 @@ public:
     std::string Setting(const std::string&, const std::string& fallback) override { return fallback; }
     void Media(const void*, const std::string&, const std::string&) override {}
     void MediaRelease(const void*) override {}
+    bool StartProgram(const std::filesystem::path&) override { return false; }
     std::filesystem::path dir = std::filesystem::current_path();
 };
 

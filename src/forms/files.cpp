@@ -91,6 +91,15 @@ std::optional<std::filesystem::path> FindFile(const std::string& name) {
     return FindIn(dir, name, true);
 }
 
+std::optional<std::uintmax_t> FileLen(const std::string& name) {
+    auto path = FindFile(name);
+    if (!path) return std::nullopt;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(*path, ec);
+    if (ec) return std::nullopt;
+    return size;
+}
+
 std::optional<std::string> ReadBytes(const std::string& name) {
     auto path = FindFile(name);
     if (!path) {

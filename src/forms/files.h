@@ -1,5 +1,6 @@
 #pragma once
 // Files named by bare name, and text in the 8-bit code page of the disc.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ std::optional<std::filesystem::path> FindDrivePath(const std::string& drivePath)
 // The directory lookup: the stored name of the normal file at a drive path,
 // or "" when there is none.
 std::string Dir(const std::string& drivePath);
+
+// The length of a file named by bare name, or nullopt when it cannot be read.
+std::optional<std::uintmax_t> FileLen(const std::string& name);
 
 // The whole file as text, or nullopt (with a line on stderr) when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& name);

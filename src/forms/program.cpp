@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "forms/files.h"
 #include "forms/view.h"
 
 namespace forms {
@@ -188,6 +189,14 @@ double Timer() { return Program::Current().Sys().Now(); }
 void MsgBox(const std::string& text, MessageIcon icon) {
     Program& p = Program::Current();
     p.Sys().MessageBox(text, icon, p.Def().Title);
+}
+
+bool Shell(const std::string& name) {
+    // The name is the window's own design value; it is looked up in the
+    // current directory and started directly, never through a shell.
+    auto path = FindFile(name);
+    if (!path) return false;
+    return Program::Current().Sys().StartProgram(*path);
 }
 
 std::string GetSetting(const std::string& key, const std::string& fallback) {

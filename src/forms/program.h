@@ -109,6 +109,10 @@ ScreenSize Screen();
 double Timer();
 void MsgBox(const std::string& text, MessageIcon icon = MessageIcon::None);
 
+// Starts another program, named by bare name in the current directory, as a
+// process of its own; false when it is missing or cannot be started.
+bool Shell(const std::string& name);
+
 // A value of the program's settings, with the value it has when nobody set it.
 std::string GetSetting(const std::string& key, const std::string& fallback);
 

@@ -39,6 +39,9 @@ public:
     // files that cannot be found or played, do nothing.
     virtual void Media(const void* device, const std::string& fileName, const std::string& command) = 0;
     virtual void MediaRelease(const void* device) = 0;
+    // Starts a program as a process of its own, in a normal window with the
+    // focus; false when it could not be started.
+    virtual bool StartProgram(const std::filesystem::path& program) = 0;
     // A value of the settings store, or the given default when it holds none.
     virtual std::string Setting(const std::string& key, const std::string& fallback) = 0;
 };

@@ -22,6 +22,7 @@ struct Options {
     std::map<std::string, std::string> Files;  // name -> bytes, in the current directory
     std::vector<std::string> DiscFiles;        // files copied from the sample disc
     std::map<std::string, std::string> Settings;  // the settings store
+    bool ProgramsStart = true;  // whether starting another program succeeds
 };
 
 struct Message {
@@ -77,6 +78,8 @@ public:
     void AnswerSave(const std::string& name);
     const std::vector<SaveRequest>& SaveRequests() const;
     const std::vector<MediaCommand>& Media() const;
+    // The programs started, by path.
+    const std::vector<std::string>& Started() const;
 
     struct Impl;
     explicit User(Impl& impl) : impl_(impl) {}

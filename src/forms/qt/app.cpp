@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QProcess>
 #include <QScreen>
 #include <QUrl>
 #include <QVideoWidget>
@@ -117,6 +118,11 @@ public:
     }
 
     void MediaRelease(const void* device) override { devices_.erase(device); }
+
+    bool StartProgram(const std::filesystem::path& program) override {
+        return QProcess::startDetached(QString::fromStdString(program.string()), {},
+                                       QString::fromStdString(dir_.string()));
+    }
 
     // The settings live in the desktop's usual place for the program
     // (~/.config/ClassDisc/<program>.conf); nothing is written there.

@@ -72,6 +72,11 @@ struct User::Impl : Services {
         media.push_back({device, fileName, command, found ? found->string() : std::string()});
     }
     void MediaRelease(const void*) override {}
+    std::vector<std::string> started;
+    bool StartProgram(const std::filesystem::path& program) override {
+        started.push_back(program.string());
+        return options.ProgramsStart;
+    }
     std::string Setting(const std::string& key, const std::string& fallback) override {
         auto it = options.Settings.find(key);
         return it == options.Settings.end() ? fallback : it->second;
@@ -343,6 +348,7 @@ bool User::ClipboardCleared() const { return impl_.clipboardCleared; }
 void User::AnswerSave(const std::string& name) { impl_.saveAnswers.push_back(name); }
 const std::vector<SaveRequest>& User::SaveRequests() const { return impl_.saveRequests; }
 const std::vector<MediaCommand>& User::Media() const { return impl_.media; }
+const std::vector<std::string>& User::Started() const { return impl_.started; }
 
 void Run(const Definition& def, const Options& options, const std::function<void(User&)>& script) {
     App();
