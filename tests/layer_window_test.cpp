@@ -392,3 +392,31 @@ TEST(Media, DrivePathsGoThroughTheDriveTableAndTheCommandsReachTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+class Entry : public PopUp {
+public:
+    Entry() : PopUp({.Caption = "entry", .ClientWidth = 6000, .ClientHeight = 3000, .BorderStyle = BorderStyle::FixedSingle}) {}
+    RichTextBox Box{*this, {.Left = 120, .Top = 120, .Width = 4000, .Height = 1000, .Locked = false}};
+};
+
+TEST(RichText, TypedTextReachesTheBoxAndPlainTextStaysUtf8) {
+    Definition d;
+    d.Title = "entry";
+    d.Start = [] { Get<Entry>().Show(); };
+    forms::testing::Run(d, {}, [](User& u) {
+        Entry* e = u.Find<Entry>();
+        ASSERT_NE(e, nullptr);
+        u.Type(e->Box, "città 7kvetra_x");
+        EXPECT_EQ(e->Box.Text.get(), "città 7kvetra_x");
+        int found = 0;
+        // Letters and digits make a word; the underscore does not.
+        u.Do([&] { found = e->Box.Find("7KVETRA"); });
+        EXPECT_EQ(found, 6);
+        u.Do([&] { e->Box.Text = "perché\nsì"; });
+        EXPECT_EQ(e->Box.Text.get(), "perché\nsì");
+    });
+}
+
+}  // namespace

@@ -184,14 +184,41 @@ RichTextBox::RichTextBox(Form& owner, Design d, Frame* container)
     : Control(owner, ControlKind::RichTextBox, container), Locked(d.Locked), ScrollBars(d.ScrollBars) {
     Left = d.Left, Top = d.Top, Width = d.Width, Height = d.Height;
     Visible = d.Visible;
+    // Rich text assigned by the program is read as such; anything else is
+    // plain text, one paragraph a line.
     Text.OnSet([this](std::string v) {
-        Document = rtf::Parse(v);  // plain text stays plain: one paragraph a line
+        Document = v.rfind("{\\rtf", 0) == 0 ? rtf::Parse(v) : PlainDocument(v);
         Text.Store(rtf::PlainText(Document));
         SelStart = SelLength = 0;
         ++Version;
         Program::Current().Touch();
     });
     if (!d.FileName.empty()) LoadFile(d.FileName);
+}
+
+rtf::Document RichTextBox::PlainDocument(const std::string& text) {
+    rtf::Document doc;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        rtf::Paragraph p;
+        if (!line.empty()) p.runs.push_back({line, {}});
+        doc.paragraphs.push_back(std::move(p));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return doc;
+}
+
+void RichTextBox::TextEdited(std::string text) {
+    if (std::string_view(text) == std::string_view(Text.get())) return;
+    // The widget already shows what the user typed: the document follows it
+    // without being shown again.
+    Document = PlainDocument(text);
+    Text.Store(rtf::PlainText(Document));
+    Program::Current().Touch();
 }
 
 void RichTextBox::LoadFile(const std::string& name) {
@@ -206,7 +233,8 @@ void RichTextBox::LoadFile(const std::string& name) {
 
 namespace {
 
-bool WordChar(char32_t c) { return c == '_' || std::iswalnum(static_cast<wint_t>(c)); }
+// A word is made of letters and digits.
+bool WordChar(char32_t c) { return std::iswalnum(static_cast<wint_t>(c)) != 0; }
 
 std::u32string Utf32(const std::string& s) {
     std::u32string out;

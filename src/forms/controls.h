@@ -260,6 +260,11 @@ public:
     int Version = 0;
 
     void LoadFile(const std::string& name);
+    // For the view: the user changed the text.
+    void TextEdited(std::string text);
+
+private:
+    static rtf::Document PlainDocument(const std::string& text);
 };
 
 // The multimedia control: it plays the file named in FileName when the

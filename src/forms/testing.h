@@ -49,7 +49,8 @@ public:
     void Move(const Form& f, Twips x, Twips y);          // onto a point of a window's client area
     void Click(const Control& c);
     void Click(const Form& f, Twips x, Twips y);
-    void Type(const TextBox& box, const std::string& text);  // typed characters, one key each
+    // Typed characters, one key each, into a text box or rich-text box.
+    void Type(const Control& box, const std::string& text);
     void Press(const TextBox& box, Key key);
     void Press(const Form& f, Key key);
     void Alt(const Form& f, char letter);                // an access key

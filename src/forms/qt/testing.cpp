@@ -224,7 +224,7 @@ void User::Click(const Form& f, Twips x, Twips y) {
     });
 }
 
-void User::Type(const TextBox& box, const std::string& text) {
+void User::Type(const Control& box, const std::string& text) {
     // One key at a time, each its own turn, as a user types; the key carries
     // its character as a keyboard would, whatever the character is.
     QString q = QString::fromStdString(text);

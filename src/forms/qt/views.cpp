@@ -227,8 +227,16 @@ void FormView::SyncWidget(Control* c) {
                 w = e;
             }
         } else if (c->Kind() == ControlKind::RichTextBox) {
+            auto* rb = static_cast<RichTextBox*>(c);
             auto* e = new QTextEdit(this);
             e->setLineWrapMode(QTextEdit::WidgetWidth);
+            QObject::connect(e, &QTextEdit::textChanged, this, [this, rb, e] {
+                if (pushing_ || !form || e->isReadOnly()) return;
+                QString t = e->toPlainText();
+                t.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+                t.replace(QChar(QChar::LineSeparator), QChar('\n'));
+                rb->TextEdited(t.toStdString());
+            });
             e->viewport()->setMouseTracking(true);
             e->viewport()->installEventFilter(this);
             w = e;
@@ -283,7 +291,9 @@ void FormView::SyncWidget(Control* c) {
                                           ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         if (richVersion_[rb] != rb->Version) {
             richVersion_[rb] = rb->Version;
+            pushing_ = true;
             FillDocument(e, rb->Document);
+            pushing_ = false;
         }
         QTextCursor cur = e->textCursor();
         if (rb->SelLength > 0 && (cur.selectionStart() != rb->SelStart || cur.selectionEnd() != rb->SelStart + rb->SelLength)) {
