@@ -1,34 +1,56 @@
 #pragma once
-// The picture galleries (still to be written).
-#include "shell/placeholder.h"
+// The picture galleries of the album, each opened from its album page.
+#include "album/picture_stepper.h"
 
 namespace album {
-class FutShow_Image : public shell::PlaceholderPopUp {
+
+// The trip to the technology fair in Bologna.
+class FutShow_Image : public PictureStepper {
 public:
-    FutShow_Image() : PlaceholderPopUp("FutShow_Image") {}
+    FutShow_Image();
+    Image& ima = Picture;
 };
-class artec_image : public shell::PlaceholderPopUp {
+
+// The multimedia exhibition.
+class artec_image : public PictureStepper {
 public:
-    artec_image() : PlaceholderPopUp("artec_image") {}
+    artec_image();
+    Image& ima = Picture;
 };
-class dolph_image : public shell::PlaceholderPopUp {
+
+// The exhibition's attraction, with a caption for each picture.
+class dolph_image : public PictureStepper {
 public:
-    dolph_image() : PlaceholderPopUp("dolph_image") {}
+    dolph_image();
+    Image& ima = Picture;
 };
-class Mom_edfisica : public shell::PlaceholderPopUp {
+
+// Daily life: physical education.
+class Mom_edfisica : public PictureStepper {
 public:
-    Mom_edfisica() : PlaceholderPopUp("Mom_edfisica") {}
+    Mom_edfisica();
+    Image& ima = Picture;
 };
-class Mom_elettr : public shell::PlaceholderPopUp {
+
+// Daily life: the electronics lab.
+class Mom_elettr : public PictureStepper {
 public:
-    Mom_elettr() : PlaceholderPopUp("Mom_elettr") {}
+    Mom_elettr();
+    Image& axe = Picture;
 };
-class Mom_Divert : public shell::PlaceholderPopUp {
+
+// Daily life: having fun.
+class Mom_Divert : public PictureStepper {
 public:
-    Mom_Divert() : PlaceholderPopUp("Mom_Divert") {}
+    Mom_Divert();
+    Image& lax = Picture;
 };
-class Mom_studio : public shell::PlaceholderPopUp {
+
+// Daily life: studying.
+class Mom_studio : public PictureStepper {
 public:
-    Mom_studio() : PlaceholderPopUp("Mom_studio") {}
+    Mom_studio();
+    Image& axe = Picture;
 };
+
 }  // namespace album

@@ -1,0 +1,312 @@
+// The album's picture galleries, opened from their album pages as a user
+// would: the sequence each "next" control steps through, the wrap to the first
+// picture, missing picture files, a fresh start at each opening and the hover
+// colours of the links.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "album/galleries.h"
+#include "album/hub.h"
+#include "forms/testing.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using album::PictureStepper;
+using forms::testing::Options;
+using forms::testing::User;
+
+std::vector<std::string> Numbered(const std::string& stem, int n) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= n; ++k) names.push_back(stem + std::to_string(k) + ".bmp");
+    return names;
+}
+
+const std::vector<std::string> kFair = Numbered("fut", 15);
+const std::vector<std::string> kGym = {"fISICA1.bmp", "fISICA2.bmp", "fISICA3.bmp"};
+const std::vector<std::string> kLab = Numbered("elettr", 3);
+const std::vector<std::string> kFun = Numbered("divert", 4);
+const std::vector<std::string> kStudy = Numbered("studio", 9);
+const std::vector<std::string> kExhibition = {"tec4.bmp", "tec5.bmp", "tec2.bmp", "tec1.bmp", "tec3.bmp",
+                                              "tec6.bmp", "tec7.bmp", "tec8.bmp", "tec9.bmp", "tec10.bmp"};
+const std::vector<std::string> kAttraction = Numbered("dolph", 5);
+const std::vector<std::string> kAttractionCaptions = {
+    "Morvino nevilo in Preparazione.....", "Marvezzi in Preparazione.....", "Morvino pronto al Lancio.....",
+    "Marvezzi in Esecuzione.....", "L'ingegnere Americano e la sua Assistente.....",
+};
+
+Options WithPictures(const std::vector<std::string>& except = {}) {
+    Options o;
+    for (const auto* list : {&kFair, &kGym, &kLab, &kFun, &kStudy, &kExhibition, &kAttraction})
+        for (const std::string& name : *list)
+            if (std::find(except.begin(), except.end(), name) == except.end()) o.DiscFiles.push_back(name);
+    return o;
+}
+
+void RunDorvane(const std::function<void(User&)>& script, const Options& o = WithPictures()) {
+    forms::testing::Run(shell::DorvaneProgram(), o, script);
+}
+
+template <class T>
+T& Must(T* p, const char* what) {
+    if (!p) throw std::runtime_error(std::string(what) + " is not open");
+    return *p;
+}
+
+album::Disavventure& Hub(User& u) {
+    u.Click(u.Find<shell::Starter>()->Label2);
+    return Must(u.Find<album::Disavventure>(), "the album hub");
+}
+
+// How the user reaches a gallery: from the main menu to the album page whose
+// link opens it (the link is returned, so that the gallery can be opened again).
+struct Way {
+    const char* name;
+    std::function<const Control&(User&)> toLink;
+    std::function<PictureStepper*(User&)> window;
+    std::vector<std::string> sequence;
+    bool chained;                // " Avanza..." links rather than icons
+    Twips spotLeft, spotTop;     // where the visible "next" control stands
+    const char* spotColours;     // chained: the colour on the spot with each picture, g(reen) or r(ed)
+    std::vector<std::string> captions;  // a window caption per picture, if it has them
+};
+
+template <class T>
+std::function<PictureStepper*(User&)> Window() {
+    return [](User& u) -> PictureStepper* { return u.Find<T>(); };
+}
+
+const Control& FairLink(User& u) {
+    u.Click(Hub(u).Label2);
+    return Must(u.Find<album::FutShow1>(), "the fair page").Label1;
+}
+const Control& ExhibitionLink(User& u) {
+    u.Click(Hub(u).Label1);
+    return Must(u.Find<album::Artech1>(), "the exhibition page").Label3;
+}
+const Control& AttractionLink(User& u) {
+    u.Click(Hub(u).Label1);
+    u.Click(Must(u.Find<album::Artech1>(), "the exhibition page").Label4);
+    return Must(u.Find<album::Dolphin>(), "the attraction page").Label1;
+}
+template <Label album::Quotidiano::*link>
+const Control& DailyLink(User& u) {
+    u.Click(Hub(u).Label5);
+    return Must(u.Find<album::Quotidiano>(), "the daily-life page").*link;
+}
+
+const std::vector<Way>& Ways() {
+    static const std::vector<Way> ways = {
+        {"FutShow_Image", FairLink, Window<album::FutShow_Image>(), kFair, false, 7920, 5040, "", {}},
+        {"Mom_edfisica", DailyLink<&album::Quotidiano::Label1>, Window<album::Mom_edfisica>(), kGym, false, 7440,
+         4920, "", {}},
+        {"Mom_elettr", DailyLink<&album::Quotidiano::Label2>, Window<album::Mom_elettr>(), kLab, false, 8040, 5040,
+         "", {}},
+        {"Mom_Divert", DailyLink<&album::Quotidiano::Label3>, Window<album::Mom_Divert>(), kFun, false, 7800, 5040,
+         "", {}},
+        {"Mom_studio", DailyLink<&album::Quotidiano::Label5>, Window<album::Mom_studio>(), kStudy, false, 7560,
+         4920, "", {}},
+        {"artec_image", ExhibitionLink, Window<album::artec_image>(), kExhibition, true, 6720, 5170, "ggrgggrgrr",
+         {}},
+        {"dolph_image", AttractionLink, Window<album::dolph_image>(), kAttraction, true, 6720, 5170, "ggrgg",
+         kAttractionCaptions},
+    };
+    return ways;
+}
+
+PictureStepper& Open(User& u, const Way& w, const Control& link) {
+    u.Click(link);
+    return Must(w.window(u), w.name);
+}
+
+// The "next" controls that the user can see, by number from 1.
+std::vector<int> VisibleNext(const PictureStepper& g) {
+    std::vector<int> shown;
+    for (size_t k = 0; k < g.v.size(); ++k)
+        if (g.v[k]->Visible) shown.push_back(int(k) + 1);
+    for (size_t k = 0; k < g.av.size(); ++k)
+        if (g.av[k]->Visible) shown.push_back(int(k) + 1);
+    return shown;
+}
+
+Control& Next(PictureStepper& g, int k) {
+    return g.v.empty() ? static_cast<Control&>(*g.av[k - 1]) : static_cast<Control&>(*g.v[k - 1]);
+}
+
+// The control that should be visible with picture i (from 0) on: icon K shows
+// with picture K, link K with the picture before picture K.
+int ExpectedNext(const Way& w, size_t i) {
+    size_t n = w.sequence.size();
+    return int(w.chained ? (i + 1) % n : i % n) + 1;
+}
+
+// --- stepping ---
+
+TEST(Galleries, EachNextClickLoadsTheFollowingPictureAndTheLastWrapsToTheFirst) {
+    for (const Way& w : Ways()) {
+        RunDorvane([&](User& u) {
+            PictureStepper& g = Open(u, w, w.toLink(u));
+            size_t n = w.sequence.size();
+            ASSERT_EQ(g.Count(), int(n)) << w.name;
+            for (size_t i = 0; i <= n; ++i) {
+                SCOPED_TRACE(std::string(w.name) + " after " + std::to_string(i) + " clicks");
+                EXPECT_EQ(g.Picture.Picture.Source, w.sequence[i % n]);
+                EXPECT_FALSE(g.Picture.Picture.Empty());
+                int k = ExpectedNext(w, i);
+                ASSERT_EQ(VisibleNext(g), std::vector<int>{k});
+                Control& next = Next(g, k);
+                EXPECT_EQ(next.Left, w.spotLeft);
+                EXPECT_EQ(next.Top, w.spotTop);
+                // A link that comes back after the wrap keeps the white of the
+                // pointer that clicked it, so the colours are those of the first round.
+                if (w.chained && i < n) {
+                    Color spot = w.spotColours[i % n] == 'g' ? BrightGreen : Red;
+                    EXPECT_EQ(static_cast<Label&>(next).ForeColor, spot);
+                }
+                if (!w.captions.empty()) { EXPECT_EQ(g.Caption, w.captions[i % n]); }
+                u.Click(next);
+            }
+        });
+    }
+}
+
+// The picture is shown at its own size from the top-left corner, over the
+// window's grey, and the controls stay above it.
+TEST(Galleries, APictureFileThatIsMissingLeavesTheBoxEmptyAndTheSequenceGoesOn) {
+    struct Case {
+        const char* gallery;
+        std::vector<std::string> missing;  // the first and the third picture of its sequence
+    };
+    const Case cases[] = {
+        {"FutShow_Image", {"fut1.bmp", "fut3.bmp"}},  // the first one at activation
+        {"artec_image", {"tec4.bmp", "tec2.bmp"}},    // the first one while the window loads
+        {"Mom_Divert", {"divert1.bmp", "divert3.bmp"}},
+    };
+    for (const Case& c : cases) {
+        const Way& w = *std::find_if(Ways().begin(), Ways().end(),
+                                     [&](const Way& x) { return std::string(x.name) == c.gallery; });
+        RunDorvane([&](User& u) {
+            SCOPED_TRACE(c.gallery);
+            PictureStepper& g = Open(u, w, w.toLink(u));
+            EXPECT_TRUE(g.Picture.Picture.Empty());
+            u.Click(Next(g, ExpectedNext(w, 0)));
+            EXPECT_EQ(g.Picture.Picture.Source, w.sequence[1]);
+            EXPECT_FALSE(g.Picture.Picture.Empty());
+            // A failed load never keeps the picture before it.
+            u.Click(Next(g, ExpectedNext(w, 1)));
+            EXPECT_TRUE(g.Picture.Picture.Empty());
+            EXPECT_EQ(VisibleNext(g), std::vector<int>{ExpectedNext(w, 2)});
+            u.Click(Next(g, ExpectedNext(w, 2)));
+            EXPECT_EQ(g.Picture.Picture.Source, w.sequence[3]);
+            EXPECT_FALSE(g.Picture.Picture.Empty());
+            u.Click(g.Label4);
+            EXPECT_EQ(w.window(u), nullptr);
+            EXPECT_FALSE(u.Ended());
+        }, WithPictures(c.missing));
+    }
+}
+
+TEST(Galleries, ClosingOnTheThirdPictureAndOpeningAgainStartsFromTheFirst) {
+    for (const Way& w : Ways()) {
+        RunDorvane([&](User& u) {
+            SCOPED_TRACE(w.name);
+            const Control& link = w.toLink(u);
+            Form& page = link.Owner();
+            PictureStepper* first = &Open(u, w, link);
+            u.Click(Next(*first, ExpectedNext(w, 0)));
+            u.Click(Next(*first, ExpectedNext(w, 1)));
+            ASSERT_EQ(first->Picture.Picture.Source, w.sequence[2]);
+            u.Click(first->Label4);
+            EXPECT_EQ(w.window(u), nullptr);
+            // The page beneath is untouched.
+            EXPECT_TRUE(page.Visible);
+            EXPECT_EQ(u.Active(), &page);
+
+            PictureStepper& again = Open(u, w, link);
+            EXPECT_EQ(again.Picture.Picture.Source, w.sequence[0]);
+            EXPECT_EQ(VisibleNext(again), std::vector<int>{ExpectedNext(w, 0)});
+            if (!w.captions.empty()) { EXPECT_EQ(again.Caption, w.captions[0]); }
+            // Only the control on the spot reacts: the others are hidden.
+            u.Click(Next(again, ExpectedNext(w, 0)));
+            EXPECT_EQ(again.Picture.Picture.Source, w.sequence[1]);
+        });
+    }
+}
+
+// --- hover ---
+
+TEST(GalleryHover, TheBackLinkLightsAndThePictureSetsItBack) {
+    struct Row {
+        const char* gallery;
+        Color design, lit;
+    };
+    const Row rows[] = {
+        {"FutShow_Image", BrightGreen, Red}, {"Mom_edfisica", BrightGreen, White},
+        {"Mom_elettr", BrightGreen, White},  {"Mom_Divert", BrightGreen, Red},
+        {"Mom_studio", Blue, Red},           {"artec_image", Magenta, White},
+        {"dolph_image", Magenta, White},
+    };
+    for (const Row& r : rows) {
+        const Way& w = *std::find_if(Ways().begin(), Ways().end(),
+                                     [&](const Way& x) { return std::string(x.name) == r.gallery; });
+        RunDorvane([&](User& u) {
+            SCOPED_TRACE(r.gallery);
+            PictureStepper& g = Open(u, w, w.toLink(u));
+            EXPECT_EQ(g.Label4.ForeColor, r.design);
+            u.Move(g.Label4);
+            EXPECT_EQ(g.Label4.ForeColor, r.lit);
+            // An icon has no hover of its own and leaves the link as it is.
+            if (!g.v.empty()) {
+                u.Move(Next(g, 1));
+                EXPECT_EQ(g.Label4.ForeColor, r.lit);
+            }
+            u.Move(g.Picture);
+            EXPECT_EQ(g.Label4.ForeColor, r.design);
+        });
+    }
+}
+
+TEST(GalleryHover, AnAvanzaLinkLightsOnlyItselfUntilThePictureOrTheWindowResetsEveryLink) {
+    // The attraction gallery's fourth link, shown with the third picture, lights yellow.
+    struct Row {
+        const char* gallery;
+        const char* lit;  // with each picture: w(hite) or y(ellow)
+    };
+    const Row rows[] = {{"artec_image", "wwwwwwwwww"}, {"dolph_image", "wwyww"}};
+    for (const Row& r : rows) {
+        const Way& w = *std::find_if(Ways().begin(), Ways().end(),
+                                     [&](const Way& x) { return std::string(x.name) == r.gallery; });
+        RunDorvane([&](User& u) {
+            PictureStepper& g = Open(u, w, w.toLink(u));
+            for (size_t i = 0; i < w.sequence.size(); ++i) {
+                SCOPED_TRACE(std::string(r.gallery) + " picture " + std::to_string(i + 1));
+                auto& link = static_cast<Label&>(Next(g, ExpectedNext(w, i)));
+                // The pointer is still on the spot from the last click: off it first.
+                u.Move(g.Picture);
+                u.Move(link);
+                EXPECT_EQ(link.ForeColor, r.lit[i] == 'y' ? Yellow : White);
+                // On to the back link: both lit, neither resets the other.
+                u.Move(g.Label4);
+                EXPECT_EQ(link.ForeColor, r.lit[i] == 'y' ? Yellow : White);
+                EXPECT_EQ(g.Label4.ForeColor, White);
+                // The window's background, right of the picture, sets all back.
+                u.Move(g, 7700, 2000);
+                EXPECT_EQ(link.ForeColor, link.DesignForeColor);
+                EXPECT_EQ(g.Label4.ForeColor, Magenta);
+                u.Move(link);
+                u.Move(g.Picture);
+                EXPECT_EQ(link.ForeColor, link.DesignForeColor);
+                u.Click(link);
+            }
+        });
+    }
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+// The access-word gate of the fair page and the gallery behind it: the check
+// of the typed text, the hint after a rest on the small picture (on the
+// virtual clock), the hover of the gate's links and the gallery's way back to
+// the album hub.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "album/gate.h"
+#include "album/hub.h"
+#include "forms/testing.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using album::FutShow_Girl;
+using album::Pass;
+using forms::testing::Options;
+using forms::testing::User;
+
+const std::vector<std::string> kGirls = {"girl1.bmp", "girl2.bmp", "girl3.bmp",
+                                         "girl4.bmp", "girl5.bmp", "girl6.bmp"};
+const std::string kHint = "LA PASSWORD E':  7KVETRA";
+
+Options WithPictures() {
+    Options o;
+    o.DiscFiles = kGirls;
+    return o;
+}
+
+void RunDorvane(const std::function<void(User&)>& script, const Options& o = WithPictures()) {
+    forms::testing::Run(shell::DorvaneProgram(), o, script);
+}
+
+template <class T>
+T& Must(T* p, const char* what) {
+    if (!p) throw std::runtime_error(std::string(what) + " is not open");
+    return *p;
+}
+
+// Main menu, album hub, fair page, "Ragazze...".
+Pass& ReachGate(User& u) {
+    u.Click(u.Find<shell::Starter>()->Label2);
+    u.Click(Must(u.Find<album::Disavventure>(), "the album hub").Label2);
+    u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+    return Must(u.Find<Pass>(), "the gate");
+}
+
+// The entry box takes the text as if the user had typed it.
+void Enter(User& u, Pass& gate, const std::string& text) {
+    u.Do([&] { gate.RichTextBox1.Text = text; });
+}
+
+// A spot of the gate's own background, clear of every control.
+constexpr Twips kBackgroundX = 6900, kBackgroundY = 2200;
+
+// --- the access check ---
+
+TEST(GateAccess, TheWordGrantsAccessWhereverItStandsAsAWordOfItsOwnInAnyCase) {
+    struct Case {
+        const char* typed;
+        bool granted;
+        int at;  // where the word was found, selected in the box
+    };
+    const Case cases[] = {
+        {"7kvetra", true, 0},
+        {"7KVETRA", true, 0},
+        {"7kVeTrA", true, 0},
+        {"la parola giusta: 7kvetra, credo", true, 18},
+        {"(7kvetra)", true, 1},
+        {"x7kvetra", false, -1},   // joined to a letter before
+        {"7kvetrax", false, -1},   // or after
+        {"17kvetra", false, -1},   // or to a digit
+        {"7kvetra2", false, -1},
+        {"7kvetr", false, -1},
+        {"7k vetra", false, -1},
+        {"", false, -1},
+    };
+    for (const Case& c : cases) {
+        RunDorvane([&](User& u) {
+            SCOPED_TRACE(c.typed);
+            Pass& gate = ReachGate(u);
+            Enter(u, gate, c.typed);
+            u.Click(gate.Label1);
+            ASSERT_EQ(u.Messages().size(), 1u);
+            const auto& m = u.Messages()[0];
+            EXPECT_EQ(m.Text, c.granted ? "ACCESSO CONSENTITO... " : "ACCESSO NEGATO!!");
+            EXPECT_EQ(m.Icon, MessageIcon::None);
+            EXPECT_EQ(m.Title, "Dorvane");
+            FutShow_Girl* gallery = u.Find<FutShow_Girl>();
+            if (!c.granted) {
+                EXPECT_EQ(gallery, nullptr);
+                EXPECT_EQ(gate.RichTextBox1.Text.get(), "");
+                EXPECT_TRUE(gate.Visible);
+                // No count of attempts: the next try is heard the same way.
+                Enter(u, gate, "7kvetra");
+                u.Click(gate.Label1);
+                EXPECT_NE(u.Find<FutShow_Girl>(), nullptr);
+                return;
+            }
+            ASSERT_NE(gallery, nullptr);
+            EXPECT_EQ(u.Active(), gallery);
+            EXPECT_EQ(gate.RichTextBox1.Text.get(), c.typed);
+            EXPECT_EQ(gate.RichTextBox1.SelStart, c.at);
+            EXPECT_EQ(gate.RichTextBox1.SelLength, 7);
+        });
+    }
+}
+
+TEST(GateAccess, TheWordIsTheOneInTheSettingsAndTheHintKeepsItsOwnText) {
+    Options o = WithPictures();
+    o.Settings["gate/access-word"] = "Apriti42";
+    RunDorvane([&](User& u) {
+        Pass& gate = ReachGate(u);
+        EXPECT_EQ(gate.Text1.Text.get(), "Apriti42");
+        Enter(u, gate, "7kvetra");
+        u.Click(gate.Label1);
+        EXPECT_EQ(u.Find<FutShow_Girl>(), nullptr);
+        Enter(u, gate, "ecco: APRITI42");
+        u.Click(gate.Label1);
+        ASSERT_NE(u.Find<FutShow_Girl>(), nullptr);
+        u.Click(u.Find<FutShow_Girl>()->Label4);
+        // The hint line is a text of the gate, not read from the box.
+        u.Click(Must(u.Find<album::Disavventure>(), "the album hub").Label2);
+        u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+        u.Move(gate.Image2);
+        u.Wait(4);
+        EXPECT_EQ(gate.ver.Caption, kHint);
+    }, o);
+}
+
+// --- the gallery behind the gate ---
+
+TEST(GateGallery, StepsThroughItsSixPicturesAndStartsAgainAtEachOpening) {
+    RunDorvane([](User& u) {
+        Pass& gate = ReachGate(u);
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE("opening " + std::to_string(opening + 1));
+            Enter(u, gate, "7kvetra");
+            u.Click(gate.Label1);
+            FutShow_Girl& g = Must(u.Find<FutShow_Girl>(), "the gated gallery");
+            for (size_t i = 0; i <= kGirls.size(); ++i) {
+                SCOPED_TRACE("after " + std::to_string(i) + " clicks");
+                size_t k = i % kGirls.size();
+                EXPECT_EQ(g.ima.Picture.Source, kGirls[k]);
+                EXPECT_FALSE(g.ima.Picture.Empty());
+                for (size_t j = 0; j < g.v.size(); ++j) EXPECT_EQ(g.v[j]->Visible, j == k) << "v" << j + 1;
+                if (i == 2 && opening == 0) break;  // leave it on the third picture
+                u.Click(*g.v[k]);
+            }
+            // Back to the hub, not to the gate: the gate and the fair page stay hidden.
+            u.Click(g.Label4);
+            EXPECT_EQ(u.Find<FutShow_Girl>(), nullptr);
+            album::Disavventure& hub = Must(u.Find<album::Disavventure>(), "the album hub");
+            EXPECT_TRUE(hub.Visible);
+            EXPECT_EQ(hub.Left, 0);
+            EXPECT_EQ(hub.Top, 0);
+            EXPECT_FALSE(gate.Visible);
+            EXPECT_FALSE(Must(u.Find<album::FutShow1>(), "the fair page").Visible);
+            EXPECT_EQ(u.Active(), &hub);
+            // The way back to the gate is through the fair page; the granted
+            // text is still in the box.
+            u.Click(hub.Label2);
+            u.Click(u.Find<album::FutShow1>()->Label2);
+            EXPECT_TRUE(gate.Visible);
+            EXPECT_EQ(gate.RichTextBox1.Text.get(), "7kvetra");
+        }
+    });
+}
+
+TEST(GateGallery, AMissingPictureLeavesItsPlaceEmptyAndTheNextOneStillComes) {
+    Options o;
+    o.DiscFiles = {"girl1.bmp", "girl3.bmp", "girl4.bmp", "girl5.bmp", "girl6.bmp"};
+    RunDorvane([](User& u) {
+        Pass& gate = ReachGate(u);
+        Enter(u, gate, "7kvetra");
+        u.Click(gate.Label1);
+        FutShow_Girl& g = Must(u.Find<FutShow_Girl>(), "the gated gallery");
+        u.Click(*g.v[0]);
+        EXPECT_TRUE(g.ima.Picture.Empty());
+        EXPECT_TRUE(g.v[1]->Visible);
+        u.Click(*g.v[1]);
+        EXPECT_EQ(g.ima.Picture.Source, "girl3.bmp");
+        EXPECT_FALSE(g.ima.Picture.Empty());
+    }, o);
+}
+
+TEST(GateGallery, TheBackLinkLightsBrightGreenAndTheWindowOrThePictureSetsItBack) {
+    RunDorvane([](User& u) {
+        Pass& gate = ReachGate(u);
+        Enter(u, gate, "7kvetra");
+        u.Click(gate.Label1);
+        FutShow_Girl& g = Must(u.Find<FutShow_Girl>(), "the gated gallery");
+        EXPECT_EQ(g.Caption, "Le Ragazze del FuturShow...");
+        EXPECT_EQ(g.Label4.ForeColor, Blue);
+        u.Move(g.Label4);
+        EXPECT_EQ(g.Label4.ForeColor, BrightGreen);
+        u.Move(g.ima);
+        EXPECT_EQ(g.Label4.ForeColor, Blue);
+        u.Move(g.Label4);
+        u.Move(g, 2500, 4700);  // the grey below the picture
+        EXPECT_EQ(g.Label4.ForeColor, Blue);
+    });
+}
+
+// --- the hint ---
+
+TEST(GateHint, ShowsFourSecondsAfterTheLastMoveOverTheSmallPictureAndNotBefore) {
+    RunDorvane([](User& u) {
+        Pass& gate = ReachGate(u);
+        u.Move(gate, 900, 500);  // over the small picture
+        u.Wait(3.9);
+        EXPECT_EQ(gate.ver.Caption, "");
+        u.Wait(0.1);
+        EXPECT_EQ(gate.ver.Caption, kHint);
+
+        // A move during the rest starts it over.
+        u.Move(gate, kBackgroundX, kBackgroundY);
+        EXPECT_EQ(gate.ver.Caption, "");
+        u.Move(gate, 900, 500);
+        u.Wait(2);
+        u.Move(gate, 1500, 1500);
+        u.Wait(3.9);
+        EXPECT_EQ(gate.ver.Caption, "");
+        u.Wait(0.1);
+        EXPECT_EQ(gate.ver.Caption, kHint);
+        // The pointer resting on the picture moves nothing: the hint stays.
+        u.Wait(30);
+        EXPECT_EQ(gate.ver.Caption, kHint);
+    });
+}
+
+TEST(GateHint, LeavingThePictureEarlyEmptiesTheLineButTheRestStillEndsInTheHint) {
+    RunDorvane([](User& u) {
+        Pass& gate = ReachGate(u);
+        u.Move(gate, 900, 500);
+        u.Wait(4);
+        ASSERT_EQ(gate.ver.Caption, kHint);
+        u.Move(gate, 1200, 900);
+        u.Wait(1);
+        u.Move(gate, kBackgroundX, kBackgroundY);
+        EXPECT_EQ(gate.ver.Caption, "");
+        u.Wait(2.9);
+        EXPECT_EQ(gate.ver.Caption, "");
+        u.Wait(0.1);
+        EXPECT_EQ(gate.ver.Caption, kHint);
+    });
+}
+
+TEST(GateHint, TheGateStaysUsableDuringTheRestAndAHiddenGateStillGetsItsHint) {
+    RunDorvane([](User& u) {
+        Pass& gate = ReachGate(u);
+        u.Move(gate.Image2);
+        u.Wait(1);
+        // A refused word is answered at once, in the middle of the rest.
+        Enter(u, gate, "sbagliata");
+        u.Click(gate.Label1);
+        ASSERT_EQ(u.Messages().size(), 1u);
+        EXPECT_EQ(gate.RichTextBox1.Text.get(), "");
+        u.Wait(1);
+        u.Click(gate.Label4);
+        album::FutShow1& fair = Must(u.Find<album::FutShow1>(), "the fair page");
+        EXPECT_TRUE(fair.Visible);
+        EXPECT_FALSE(gate.Visible);
+        EXPECT_EQ(gate.ver.Caption, "");
+        u.Wait(2);
+        EXPECT_EQ(gate.ver.Caption, kHint);
+        // Seen on the next visit, until the pointer crosses the background.
+        u.Click(fair.Label2);
+        EXPECT_EQ(gate.ver.Caption, kHint);
+        u.Move(gate, kBackgroundX, kBackgroundY);
+        EXPECT_EQ(gate.ver.Caption, "");
+    });
+}
+
+// --- hover ---
+
+TEST(GateHover, EachPlaceSetsBackItsOwnSetOfLinks) {
+    struct Row {
+        const char* over;
+        std::function<void(User&, Pass&)> move;
+        Color label1, label4;
+        bool hintStays;
+    };
+    const Row rows[] = {
+        {"background", [](User& u, Pass& p) { u.Move(p, kBackgroundX, kBackgroundY); }, DarkGreen, Blue, false},
+        {"entry box", [](User& u, Pass& p) { u.Move(p.RichTextBox1); }, DarkGreen, Blue, true},
+        {"hint line", [](User& u, Pass& p) { u.Move(p.ver); }, DarkGreen, White, true},
+        {"key picture", [](User& u, Pass& p) { u.Move(p.Image1); }, Red, White, true},
+        {"instructions", [](User& u, Pass& p) { u.Move(p.Label6); }, Red, White, true},
+    };
+    for (const Row& r : rows) {
+        RunDorvane([&](User& u) {
+            SCOPED_TRACE(r.over);
+            Pass& gate = ReachGate(u);
+            u.Move(gate.Image2);
+            u.Wait(4);
+            ASSERT_EQ(gate.ver.Caption, kHint);
+            u.Move(gate.Label1);
+            EXPECT_EQ(gate.Label1.ForeColor, Red);
+            u.Move(gate.Label4);
+            EXPECT_EQ(gate.Label4.ForeColor, White);
+            EXPECT_EQ(gate.Label1.ForeColor, Red);
+            r.move(u, gate);
+            EXPECT_EQ(gate.Label1.ForeColor, r.label1);
+            EXPECT_EQ(gate.Label4.ForeColor, r.label4);
+            EXPECT_EQ(gate.ver.Caption, r.hintStays ? kHint : "");
+        });
+    }
+}
+
+}  // namespace
