@@ -1,5 +1,6 @@
 #include "shell/programs.h"
 
+#include "album/players.h"
 #include "shell/starter.h"
 
 namespace shell {
@@ -9,6 +10,8 @@ forms::Definition DorvaneProgram() {
     d.Title = "Dorvane";
     d.LoadContainer = []() -> forms::Form& { return Get<MDIForm1>(); };
     d.Start = [] { Get<Starter>().Show(); };
+    // The drive letter typed into a video player lasts for one run only.
+    d.Setup = [](forms::Program&) { album::ClearDriveLetter(); };
     return d;
 }
 
