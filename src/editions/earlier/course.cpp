@@ -1,0 +1,177 @@
+#include "editions/earlier/course.h"
+
+#include "forms/files.h"
+
+namespace earlier {
+
+using shell::Lit;
+using shell::ShowPage;
+
+// --- Starter ---
+
+Starter::Starter() {
+    Label1.Caption = "Accenni sul Programma      Svolto in Informatica...";
+    Label3.Caption = "Bombe , Risate e                              Umorismo....";
+    Label6.Caption = "I.T.I. A. DA TORVACE (CASTELVORO)";
+    Label6.Left = 1680;
+    Label6.Top = 1680;
+    Label6.Width = 3975;
+    Image1.ToolTipText = "";
+}
+
+// --- Programma ---
+
+Programma::Programma() {
+    Image5.Visible = false;
+    Image3.Left = 4560;
+    Image3.Top = 1800;
+    Image3.MousePointer = MousePointer::Hand;
+    Image4.Left = 6600;
+    Image4.Top = 2760;
+    Image4.Click = nullptr;
+    ved.Caption = "Alcuni Esercizi del1997-98 -->>";
+    ved.Left = 1800;
+    ved.Top = 4320;
+    ved.Width = 3375;
+    Wire(Image3.Click, &Programma::Image3_Click);
+}
+
+void Programma::Image3_Click() { ShowPage<lessons::Esercizi>(*this); }
+
+// --- Esercizi ---
+
+const std::array<Exercise, 13> kExercises = {{
+    {&lessons::Esercizi::pxxxx, "ese13.txt"},      {&lessons::Esercizi::agenzia, "ese1.txt"},
+    {&lessons::Esercizi::calcol, "ese3.txt"},      {&lessons::Esercizi::carvett, "ese4.txt"},
+    {&lessons::Esercizi::maxnvett, "ese5.txt"},    {&lessons::Esercizi::minmaxuvett, "ese8.txt"},
+    {&lessons::Esercizi::matpermat, "ese6.txt"},   {&lessons::Esercizi::mcd, "ese7.txt"},
+    {&lessons::Esercizi::minmaxpermat, "ese9.txt"}, {&lessons::Esercizi::funzas, "ese12.txt"},
+    {&lessons::Esercizi::pardisp, "ese11.txt"},    {&lessons::Esercizi::aiken, "ese2.txt"},
+    {&lessons::Esercizi::factotum, "ese10.txt"},
+}};
+
+namespace {
+
+// As the main program writes it: CR LF after the text, in the disc's code
+// page, and the old file replaced only once the new one is whole.
+bool Export(const std::string& name, const std::string& text) {
+    if (name.empty()) return false;
+    auto bytes = forms::ToCp1252(text + "\r\n");
+    if (!bytes) return false;
+    return forms::ReplaceFile(forms::ResolvePath(name), *bytes);
+}
+
+}  // namespace
+
+Esercizi::Esercizi() {
+    Height = Height - 60;  // 4575 of client area instead of 4635
+    text.Height = 3855;
+    ax.BackColor = ButtonFace;
+    // The list of names, the dice and the automata came later.
+    nomix.Visible = false;
+    dads.Visible = false;
+    sixty.Visible = false;
+    automax.Visible = false;
+    nomix.Click = nullptr;
+    dads.Click = nullptr;
+    automax.Click = nullptr;
+    for (const Exercise& e : kExercises) {
+        const char* file = e.file;
+        (this->*e.item).Click = [this, file] { ReadExercise(file); };
+    }
+    Wire(Label1.Click, &Esercizi::Label1_Click);
+    Wire(avver.Click, &Esercizi::avver_Click);
+}
+
+void Esercizi::Label1_Click() {
+    CMDialog1.Filter = kExportFilter;
+    CMDialog1.FilterIndex = 2;
+    CMDialog1.ShowSave();
+    filename = CMDialog1.FileName;
+    if (!Export(filename, text.Text)) MsgBox(kExportError, MessageIcon::Exclamation);
+}
+
+void Esercizi::avver_Click() {
+    text.Height = 3015;
+    avver.Visible = false;
+    Line1.Visible = false;
+    Line2.Visible = false;
+    Line3.Visible = false;
+    ax.Visible = true;
+    if (shell::WaitSeconds(*this, 16) == Pause::Ending) return;
+    text.Height = 3855;
+    ax.Visible = false;
+}
+
+// --- ArraysIndex ---
+
+ArraysIndex::ArraysIndex() {
+    Handler light = Label4.MouseMove;
+    Label4.MouseMove = [this, light] {
+        if (light) light();
+        RemoveWarning();
+    };
+}
+
+// --- Esercizi_Vett ---
+
+const std::array<QuizAnswer, 5> kQuizAnswers = {{
+    {::arrays::kQuiz[0].isTrue, ::arrays::kQuiz[0].explanation},
+    {::arrays::kQuiz[1].isTrue, ::arrays::kQuiz[1].explanation},
+    {::arrays::kQuiz[2].isTrue, ::arrays::kQuiz[2].explanation},
+    {true,
+     "La risposta giusta è 'vero' perchè la sua è una disposizione deglli elementi razionale ed armonica."},
+    {::arrays::kQuiz[4].isTrue, ::arrays::kQuiz[4].explanation},
+}};
+
+Esercizi_Vett::Esercizi_Vett()
+    : pairs_{{{&dom1, &op1, &op2, &ris1},
+              {&dom2, &op3, &op4, &ris2},
+              {&dom3, &op5, &Op6, &ris3},
+              {&dom4, &op7, &op8, &ris4},
+              {&dom5, &op9, &op10, &ris5}}} {
+    for (int i = 0; i < int(pairs_.size()); ++i) {
+        Pair& p = pairs_[i];
+        // Only the first statement is on the page at the start.
+        if (i > 0) {
+            p.dom->Visible = false;
+            p.vero->Visible = false;
+            p.falso->Visible = false;
+        }
+        p.vero->Click = [this, i] { Answer(i, true); };
+        p.falso->Click = [this, i] { Answer(i, false); };
+        p.ris->Click = [this, i] { Explain(i); };
+    }
+}
+
+void Esercizi_Vett::Answer(int statement, bool saysTrue) {
+    Pair& p = pairs_[statement];
+    bool right = kQuizAnswers[statement].isTrue == saysTrue;
+    p.ris->Visible = true;
+    p.ris->ForeColor = right ? Blue : Red;
+    // Only the first result was typed without the leading blank.
+    p.ris->Caption = right ? (statement == 0 ? "Risposta Esatta!" : " Risposta Esatta!") : "Risposta Errata!";
+    p.ris->MousePointer = MousePointer::Custom;
+    if (shell::WaitSeconds(*this, 2) == Pause::Ending) return;
+    if (statement + 1 < int(pairs_.size())) {
+        Pair& next = pairs_[statement + 1];
+        next.dom->Visible = true;
+        p.vero->Visible = false;
+        p.falso->Visible = false;
+        next.vero->Visible = true;
+        next.falso->Visible = true;
+        next.vero->Value = false;
+        next.falso->Value = false;
+    } else {
+        p.vero->Visible = false;
+        p.falso->Visible = false;
+    }
+}
+
+void Esercizi_Vett::Explain(int statement) {
+    spiega.Caption = kQuizAnswers[statement].explanation;
+    if (shell::WaitSeconds(*this, 6) == Pause::Ending) return;
+    spiega.Caption = "";
+}
+
+}  // namespace earlier

@@ -1,0 +1,26 @@
+#include "editions/earlier/program.h"
+
+#include "editions/earlier/course.h"
+#include "editions/earlier/sorting.h"
+#include "shell/starter.h"
+
+namespace earlier {
+
+forms::Definition QuadrivelProgram() {
+    forms::Definition d;
+    d.Title = "Quadrivel";
+    d.LoadContainer = []() -> forms::Form& { return Get<shell::MDIForm1>(); };
+    d.Start = [] { Get<shell::Starter>().Show(); };
+    d.Setup = [](forms::Program& p) {
+        p.Override<shell::Starter, Starter>();
+        p.Override<lessons::Programma, Programma>();
+        p.Override<lessons::Esercizi, Esercizi>();
+        p.Override<::arrays::arrays, ArraysIndex>();
+        p.Override<::arrays::Esercizi_Vett, Esercizi_Vett>();
+        p.Override<::arrays::ripplas, ripplas>();
+        p.Override<::arrays::bubblas, bubblas>();
+    };
+    return d;
+}
+
+}  // namespace earlier
