@@ -1,0 +1,107 @@
+// Ombrel: the insertion-sort lesson as a program of its own, sizing and
+// centring its one window, and ending with it.
+#include <gtest/gtest.h>
+
+#include "forms/testing.h"
+#include "insertion-demo/ombrel.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::Options;
+using forms::testing::User;
+using ombrel::Inserzione;
+
+Options Disc() {
+    Options o;  // 9600 x 7200 twips
+    o.DiscFiles = {"inserz1.bmp", "inserz2.bmp"};
+    return o;
+}
+
+void ExpectCentred(const Form& w, Twips width, Twips height) {
+    EXPECT_EQ(w.Width, width);
+    EXPECT_EQ(w.Height, height);
+    EXPECT_EQ(w.Left, (9600 - width) / 2);
+    EXPECT_EQ(w.Top, (7200 - height) / 2);
+}
+
+TEST(Ombrel, StartsCentredInTheInitialisationLayoutWithTheOverview) {
+    forms::testing::Run(ombrel::OmbrelProgram(), Disc(), [](User& u) {
+        Inserzione* w = u.Find<Inserzione>();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->Visible);
+        EXPECT_TRUE(w->ControlBox);
+        ExpectCentred(*w, 8010, 5610);
+        EXPECT_EQ(w->Caption, "Ordinamento per Inserzione......");
+        EXPECT_TRUE(w->down.Visible);
+        EXPECT_FALSE(w->imas.Visible);
+        EXPECT_EQ(w->down.Width, 5400);
+        EXPECT_EQ(w->down.Height, 4380);
+        EXPECT_EQ(w->Label1.Top, 4080);
+        EXPECT_EQ(w->Label2.Top, 4440);
+        EXPECT_EQ(w->Label4.Top, 4920);
+        for (const Label* l : {&w->Label1, &w->Label2, &w->Label4})
+            EXPECT_EQ(l->MousePointer, MousePointer::Default) << l->Caption;
+    });
+}
+
+TEST(Ombrel, EachPartResizesAndRecentresTheWindow) {
+    struct Part {
+        Label Inserzione::*link;
+        Twips height;
+        Twips pictureLeft;
+        Twips backTop;
+        const char* caption;
+    };
+    const Part parts[] = {
+        {&Inserzione::Label2, 6060, 1800, 5350, "Ordinamento per Inserzione......(CICLO)...."},
+        {&Inserzione::Label1, 5610, 1560, 4920, "Ordinamento per Inserzione......(INIZIALIZZAZIONE)...."},
+        {&Inserzione::Label2, 6060, 1800, 5350, "Ordinamento per Inserzione......(CICLO)...."},
+    };
+    forms::testing::Run(ombrel::OmbrelProgram(), Disc(), [&](User& u) {
+        Inserzione& w = *u.Find<Inserzione>();
+        for (const Part& p : parts) {
+            SCOPED_TRACE(p.caption);
+            u.Click(w.*p.link);
+            ExpectCentred(w, 8010, p.height);
+            EXPECT_EQ(w.Caption, p.caption);
+            EXPECT_FALSE(w.down.Visible);
+            EXPECT_TRUE(w.imas.Visible);
+            EXPECT_FALSE(w.imas.Picture.Empty());
+            EXPECT_EQ(w.imas.Left, p.pictureLeft);
+            EXPECT_EQ(w.Label4.Top, p.backTop);
+        }
+    });
+}
+
+TEST(Ombrel, EachLinkLightsItselfAndPutsTheOthersBack) {
+    forms::testing::Run(ombrel::OmbrelProgram(), Disc(), [](User& u) {
+        Inserzione& w = *u.Find<Inserzione>();
+        u.Move(w.Label1);
+        EXPECT_EQ(w.Label1.ForeColor, White);
+        u.Move(w.Label2);
+        EXPECT_EQ(w.Label2.ForeColor, White);
+        EXPECT_EQ(w.Label1.ForeColor, DarkGreen);
+        u.Move(w.Label4);
+        EXPECT_EQ(w.Label4.ForeColor, White);
+        EXPECT_EQ(w.Label2.ForeColor, DarkGreen);
+        u.Move(w.down);
+        EXPECT_EQ(w.Label4.ForeColor, Blue);
+    });
+}
+
+TEST(Ombrel, BackLinkOrCloseBoxEndsTheProgram) {
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "back link");
+        forms::testing::Run(ombrel::OmbrelProgram(), Disc(), [&](User& u) {
+            Inserzione& w = *u.Find<Inserzione>();
+            if (closeBox)
+                u.Close(w);
+            else
+                u.Click(w.Label4);
+            EXPECT_TRUE(u.Ended());
+        });
+    }
+}
+
+}  // namespace
