@@ -420,3 +420,32 @@ TEST(RichText, TypedTextReachesTheBoxAndPlainTextStaysUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same window with a control box, as an earlier build had it.
+class PlainWithBox : public Plain {
+public:
+    PlainWithBox() { ControlBox = true; }
+};
+
+TEST(Windows, AControlBoxGivenByAnEditionClosesTheWindow) {
+    for (bool box : {false, true}) {
+        Definition d;
+        d.Title = "edition";
+        if (box) d.Setup = [](Program& p) { p.Override<Plain, PlainWithBox>(); };
+        d.Start = [] { Get<First>().Show(); };
+        d.LoadContainer = []() -> Form& { return Get<Box>(); };
+        forms::testing::Run(d, {}, [box](User& u) {
+            // Opened modally from a handler of the page, as every pop-up is.
+            u.Do([&u] { u.Find<First>()->Count.Click = [] { Get<Plain>().Show(ShowMode::Modal); }; });
+            u.Click(u.Find<First>()->Count);
+            Plain* p = u.Find<Plain>();
+            ASSERT_NE(p, nullptr);
+            u.Close(*p);
+            EXPECT_EQ(u.Find<Plain>() == nullptr, box);
+        });
+    }
+}
+
+}  // namespace

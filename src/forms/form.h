@@ -79,7 +79,9 @@ public:
     Color BackColor;
     bool Visible = false;
     const forms::BorderStyle BorderStyle;
-    const bool ControlBox;
+    // An edition may give a shared window its control box from its own
+    // constructor: the view reads it when it first shows the window.
+    bool ControlBox;
     const bool MinButton;
     const bool MaxButton;
     const bool ShowInTaskbar;
