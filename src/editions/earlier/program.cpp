@@ -1,6 +1,8 @@
 #include "editions/earlier/program.h"
 
+#include "editions/earlier/album.h"
 #include "editions/earlier/course.h"
+#include "editions/earlier/lessons.h"
 #include "editions/earlier/sorting.h"
 #include "shell/starter.h"
 
@@ -19,6 +21,8 @@ forms::Definition QuadrivelProgram() {
         p.Override<::arrays::Esercizi_Vett, Esercizi_Vett>();
         p.Override<::arrays::ripplas, ripplas>();
         p.Override<::arrays::bubblas, bubblas>();
+        RegisterLessons(p);
+        RegisterAlbum(p);
     };
     return d;
 }

@@ -1,6 +1,7 @@
 #include "editions/runtime4/program.h"
 
 #include "editions/runtime4/lessons.h"
+#include "editions/runtime4/more_lessons.h"
 #include "editions/runtime4/starter.h"
 
 namespace runtime4 {
@@ -17,6 +18,7 @@ forms::Definition QuadrivelsProgram() {
         p.Override<lessons::Ottale, Ottale>();
         p.Override<lessons::Algoritmi, Algoritmi>();
         p.Override<lessons::C1, C1>();
+        RegisterMoreLessons(p);
     };
     return d;
 }
