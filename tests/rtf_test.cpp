@@ -1,5 +1,6 @@
 #include "forms/rtf.h"
 
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -290,3 +291,31 @@ TEST(RtfDisc, JokesFileHasBoldAndColouredText) {
 
 }  // namespace
 }  // namespace forms::rtf
+
+namespace {
+
+TEST(RtfParagraphs, AlignmentAndIndentsBelongToTheParagraphThatEnds) {
+  struct Case {
+    const char* rtf;
+    std::vector<std::tuple<forms::rtf::Alignment, int, int>> paras;  // align, left, first
+  };
+  using A = forms::rtf::Alignment;
+  const Case cases[] = {
+      {"{\\rtf1 uno\\par due}", {{A::Left, 0, 0}, {A::Left, 0, 0}}},
+      {"{\\rtf1\\qc titolo\\par\\pard testo\\par}", {{A::Center, 0, 0}, {A::Left, 0, 0}}},
+      {"{\\rtf1\\qr a\\par\\qj b\\par\\ql c\\par}", {{A::Right, 0, 0}, {A::Justify, 0, 0}, {A::Left, 0, 0}}},
+      {"{\\rtf1\\li720\\fi-360 1.\\tab primo\\par secondo}", {{A::Left, 720, -360}, {A::Left, 720, -360}}},
+      {"{\\rtf1\\li99999999 x\\par}", {{A::Left, 31680, 0}}},
+  };
+  for (const auto& c : cases) {
+    auto doc = forms::rtf::Parse(c.rtf);
+    ASSERT_EQ(doc.paragraphs.size(), c.paras.size()) << c.rtf;
+    for (size_t i = 0; i < c.paras.size(); ++i) {
+      EXPECT_EQ(doc.paragraphs[i].align, std::get<0>(c.paras[i])) << c.rtf << " #" << i;
+      EXPECT_EQ(doc.paragraphs[i].leftIndent, std::get<1>(c.paras[i])) << c.rtf << " #" << i;
+      EXPECT_EQ(doc.paragraphs[i].firstIndent, std::get<2>(c.paras[i])) << c.rtf << " #" << i;
+    }
+  }
+}
+
+}  // namespace

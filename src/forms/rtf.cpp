@@ -27,6 +27,7 @@ constexpr int kMinHalfPoints = 2;
 constexpr int kMaxHalfPoints = 3276;
 constexpr std::size_t kMaxFontName = 256;
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr int kMaxIndent = 31680;  // 22 inches, as word processors allow
 
 // Destinations whose contents are never shown. Sorted for binary search.
 // \fldinst is here because a field's visible text lives in \fldrslt.
@@ -120,7 +121,10 @@ class Parser {
       }
     }
     Flush();
-    if (!paragraph_.runs.empty()) doc_.paragraphs.push_back(std::move(paragraph_));
+    if (!paragraph_.runs.empty()) {
+      ApplyPara();
+      doc_.paragraphs.push_back(std::move(paragraph_));
+    }
     return std::move(doc_);
   }
 
@@ -310,7 +314,22 @@ class Parser {
     } else if (word == "cf") {
       chars.color = value >= 0 ? value : -1;
     }
-    // \pard and every other word leave the character format alone.
+    // Paragraph formatting: \pard starts from the defaults again.
+    if (word == "pard") {
+      para_ = ParaState{};
+    } else if (word == "ql") {
+      para_.align = Alignment::Left;
+    } else if (word == "qc") {
+      para_.align = Alignment::Center;
+    } else if (word == "qr") {
+      para_.align = Alignment::Right;
+    } else if (word == "qj") {
+      para_.align = Alignment::Justify;
+    } else if (word == "li") {
+      para_.leftIndent = std::clamp(value, -kMaxIndent, kMaxIndent);
+    } else if (word == "fi") {
+      para_.firstIndent = std::clamp(value, -kMaxIndent, kMaxIndent);
+    }
   }
 
   static char32_t UnicodeFromParam(std::int64_t n) {
@@ -385,6 +404,7 @@ class Parser {
   void EndParagraph() {
     if (cur_.destination != Destination::Text) return;
     Flush();
+    ApplyPara();
     doc_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = {};
   }
@@ -453,6 +473,19 @@ class Parser {
   Paragraph paragraph_;
   std::string pendingText_;
   CharState pendingChars_;
+
+  struct ParaState {
+    Alignment align = Alignment::Left;
+    int leftIndent = 0;
+    int firstIndent = 0;
+  };
+  ParaState para_;
+  // A paragraph takes the formatting in force when it ends.
+  void ApplyPara() {
+    paragraph_.align = para_.align;
+    paragraph_.leftIndent = para_.leftIndent;
+    paragraph_.firstIndent = para_.firstIndent;
+  }
 };
 
 Document ParsePlainText(std::string_view text) {

@@ -30,9 +30,14 @@ struct Run {
   Format format;
 };
 
+enum class Alignment { Left, Center, Right, Justify };
+
 // Adjacent runs never share the same format.
 struct Paragraph {
   std::vector<Run> runs;
+  Alignment align = Alignment::Left;
+  int leftIndent = 0;   // twips
+  int firstIndent = 0;  // twips, added to leftIndent on the first line
 };
 
 struct Document {

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTextCursor>
 #include <QTextCharFormat>
+#include <QTextBlockFormat>
 #include <QToolTip>
 #include <cmath>
 
@@ -111,7 +112,17 @@ void FillDocument(QTextEdit* e, const rtf::Document& doc) {
     QTextCursor cur(e->document());
     bool first = true;
     for (const auto& para : doc.paragraphs) {
-        if (!first) cur.insertBlock();
+        QTextBlockFormat block;
+        switch (para.align) {
+        case rtf::Alignment::Left: block.setAlignment(Qt::AlignLeft); break;
+        case rtf::Alignment::Center: block.setAlignment(Qt::AlignHCenter); break;
+        case rtf::Alignment::Right: block.setAlignment(Qt::AlignRight); break;
+        case rtf::Alignment::Justify: block.setAlignment(Qt::AlignJustify); break;
+        }
+        block.setLeftMargin(std::max(0.0, Px(Twips(para.leftIndent))));
+        block.setTextIndent(Px(Twips(para.firstIndent)));
+        if (first) cur.setBlockFormat(block);
+        else cur.insertBlock(block);
         first = false;
         for (const auto& run : para.runs) {
             QTextCharFormat fmt;
