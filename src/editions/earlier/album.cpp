@@ -1,7 +1,282 @@
 #include "editions/earlier/album.h"
 
+#include <string>
+
+
 namespace earlier {
 
-void RegisterAlbum(forms::Program&) {}
+using shell::Lit;
+using shell::Resets;
+
+namespace {
+
+// A control the window did not have yet: out of sight and deaf.
+void Absent(Control& c) {
+    c.Visible = false;
+    c.Click = nullptr;
+    c.MouseMove = nullptr;
+}
+
+// Thumbnail to gallery label: physical education, electronics, fun, study.
+constexpr shell::Segment kQuotidianoSlants[] = {
+    {930, 2160, 1200, 3480},
+    {2730, 2160, 2400, 2640},
+    {4530, 2160, 4800, 3480},
+    {6330, 2160, 6120, 2640},
+};
+
+// One student's card as this build fills it. The name, address and telephone
+// lines are the same as the finished roster's, but the roster keeps its
+// records to itself, so the whole card is written out here.
+struct Card {
+    const char* nome;
+    const char* via;
+    const char* tel;
+    const char* sopran;
+    const char* bio;
+};
+
+constexpr Card kCards[15] = {
+    {"SORVETTI FULVENZIO", "VIA DELLE CIVETTE 7 - TORVACE", "TEL. 055/555103", "SORBETTO , FULVI",
+     "Il primo dell'appello e quasi sempre il primo ad arrivare in laboratorio. Calmo e paziente, è quello a cui "
+     "tutti chiedono di contare le parentesi graffe. Tifoso viola: il lunedì mattina il suo umore dipende dalla "
+     "Fiorentina."},
+    {"LUMACCHI FULVENZIO", "VIA DEL POGGIOLINO 12 - TORVACE", "TEL. 055/555218", "GOLPA , LUMACA , FULVIO DUE",
+     "Il secondo Fulvenzio della classe: per non confonderlo con il primo lo chiamiamo Golpa. Lento solo di "
+     "cognome, quando suona la campanella dell'intervallo è sempre il primo alla macchinetta delle merendine. Ha un "
+     "motorino rosso che non parte mai al primo colpo."},
+    {"PELVORRA GUSTELIO", "VIA DEI TRE MULINI 41 - SAN PELVIO", "TEL. 055/555347", " NEBBO , IL NEBBIA",
+     "Detto Nebbo perché alla prima ora è avvolto in una nebbia tutta sua e si sveglia solo verso le dieci. In "
+     "compenso al pomeriggio non lo ferma nessuno: ha scritto da solo mezzo programma della calcolatrice e ci ha "
+     "spiegato i puntatori meglio del libro."},
+    {"BESSURINI TOBIANO", "VIA DEL GRILLAIO 3 - TORVACE", "TEL. 055/555452", "BESSURS , TOBI",
+     "Il disegnatore della classe: i suoi diagrammi di flusso sono pieni di frecce, ma funzionano sempre. Suona la "
+     "batteria in un gruppo del paese e durante i compiti in classe tamburella sul banco senza accorgersene."},
+    {"VOLPINARI FERULIO", "PIAZZA DEL PALLONE 2 - TORVACE", "TEL. 055/555561  CELL. 0337/555561",
+     "BOFRA , LA VOLPE , FERU",
+     "Furbo come la volpe del suo cognome, riesce sempre a farsi interrogare il giorno giusto. Gran chiacchierone, "
+     "ha il cellulare (beato lui!) e lo fa squillare sempre nel momento sbagliato. Senza di lui le gite sarebbero "
+     "molto più noiose."},
+    {"GRISOTTO SEBRINO", "VIA DELLE GORE 88 - PONTE A TORVACE", "TEL. 055/555674", "TREMBA , GRISO",
+     "Lo chiamiamo Tremba perché alle interrogazioni trema come una foglia, ma poi prende sempre un bel voto. È il "
+     "più alto della classe e a pallavolo lo vogliono tutti in squadra. Il giovedì non manca mai al calcetto."},
+    {"PINDOLI FULVENZIO", "VIA DEL CASTAGNOLO 15 - TORVACE", "TEL. 055/555729", "DOLVEX , PINDO",
+     "Il terzo Fulvenzio (proprio così, tre!). Dolvex è il nome del suo personaggio nei giochi di ruolo. In "
+     "laboratorio conosce tutti i comandi del DOS e ci ha già salvato più di un dischetto che sembrava perduto."},
+    {"DUNARDI VASILIO", "VIA DEI FORNACIAI 27 - LE CORNIOLE", "TEL. 055/555836  CELL. 0338/555836", "DUNARDIS",
+     "Soprannominato Vasco per come canta (stonato) le canzoni di Vasco Rossi in pullman. Ha il cellulare e la "
+     "ragazza, e non abbiamo capito quale dei due gli costi di più. Generoso con i compiti e con le merende."},
+    {"MARVEZZI TEODRINO", "VIA DELLA LUCCIOLA 9 - TORVACE", "TEL. 055/555940", " MARVE , TIRVO , TEO , IL PROF",
+     "Teo è il secchione buono della classe: sa sempre tutto, ma non se ne vanta mai e passa volentieri gli appunti. "
+     "Lo chiamiamo il Prof perché spiega gli esercizi di C meglio di certi libri. Il suo sogno è lavorare con i "
+     "computer in una grande azienda."},
+    {"ZHUVAN ORSELLO", "VIA DEL MELOGRANO 4 - TORVACE", "TEL. 055/555015", "ORSO , ZHUVI",
+     "Grande e grosso come un orso, ma buono come il pane. Vive a Torvace da quando era piccolo e parla il "
+     "fiorentino meglio di noi. Verso le tre ha sempre fame: se cercate una merenda, il suo zaino è una dispensa."},
+    {"PERNOZZI SIROLFO", "VIA DEL FOSSO VECCHIO 60 - SAN PELVIO", "TEL. 055/555128  CELL.0347/555128",
+     "FERBO , PERNO , SIRO , IL FANTASMA",
+     "Il fantasma della classe: risponde all'appello e poi sparisce, e nessuno sa dove sia finito. Quando però si "
+     "fa vedere porta sempre allegria e una barzelletta nuova, e allora gli perdoniamo tutto."},
+    {"STUCCHIO TANCRELIO", "VIA DEI RAMAI 19 - TORVACE", "TEL. 055/555233", " MUCRA , TANCRE",
+     "Tancrelio è un nome difficile da pronunciare, così per tutti è Mucra. Appassionato di motori, smonta e rimonta "
+     "un motorino in un pomeriggio. Con il C litiga spesso, ma alla fine i suoi programmi girano."},
+    {"ZELVANIC BOJVAN", "VIA DELLE VIOLE 31 - PONTE A TORVACE", "TEL. 055/555390", "VUSK , BOJO",
+     "Bojo è arrivato in classe in seconda e ha imparato l'italiano in pochi mesi, tanto che adesso corregge i "
+     "nostri temi. Fortissimo a scacchi, batte anche il professore. Ha insegnato a tutta la classe a dire grazie "
+     "nella sua lingua."},
+    {"ORLEVI ALDEBRO", "VIA DEL PERO 5 - TORVACE", "TEL. 055/555477  CELL.0330/555477", "/",
+     "Aldebro non ha soprannomi: ci proviamo da anni, ma nessuno gli resta attaccato. Preciso e ordinato, ha i "
+     "quaderni più belli della scuola. È lui che raccoglie i soldi per la cena di fine anno."},
+    {"MORVINO NEVILO PASCURO", "VIA DELLE FORNACI 73 - LE CORNIOLE", "TEL. 055/555582", "NEVE , PASCU , IL PASCURO ",
+     "Nevilo Pascuro: due nomi, come i nonni. Sempre sorridente, anche alle sette e mezzo alla fermata del pullman. "
+     "Il sabato sera fa il cameriere in una pizzeria del paese e ci ha promesso lo sconto per la cena di classe. "
+     "Ultimo dell'elenco, mai ultimo negli scherzi."},
+};
+
+}  // namespace
+
+void RegisterAlbum(forms::Program& p) {
+    p.Override<album::Disavventure, Disavventure>();
+    p.Override<album::Quotidiano, Quotidiano>();
+    p.Override<album::imax2, imax2>();
+    p.Override<shell::Thanks, Thanks>();
+    p.Override<shell::produzione, produzione>();
+    p.Override<album::Mom_studio, Mom_studio>();
+    p.Override<album::Prog_futshow, Prog_futshow>();
+    p.Override<album::Topa, Topa>();
+    p.Override<album::alunni, alunni>();
+    p.Override<album::FutShow_Image, Boxed<album::FutShow_Image>>();
+    p.Override<album::artec_image, Boxed<album::artec_image>>();
+    p.Override<album::dolph_image, Boxed<album::dolph_image>>();
+    p.Override<album::Mom_edfisica, Boxed<album::Mom_edfisica>>();
+    p.Override<album::Mom_elettr, Boxed<album::Mom_elettr>>();
+    p.Override<album::Mom_Divert, Boxed<album::Mom_Divert>>();
+    p.Override<album::FutShow_Girl, Boxed<album::FutShow_Girl>>();
+    p.Override<album::imax1, Boxed<album::imax1>>();
+    p.Override<album::imax3, Boxed<album::imax3>>();
+    p.Override<album::Mostro_Nebbo, Boxed<album::Mostro_Nebbo>>();
+    p.Override<album::arte, Boxed<album::arte>>();
+}
+
+// --- the hub ---
+
+Disavventure::Disavventure() {
+    Absent(Label6);
+    Label1.Left = 2880;
+    Label1.Top = 3720;
+    Label5.Left = 3960;
+    Label5.Top = 3000;
+    shell::HoverHighlight(White, {
+        Lit(Label1, {&Label3, &Label5, &Label2}),
+        Lit(Label2, {&Label3, &Label5, &Label1}),
+        Lit(Label3, {&Label5, &Label1, &Label2}),
+        Lit(Label4, {&Label3, &Label5, &Label1, &Label2}),
+        Lit(Label5, {&Label3, &Label1, &Label2}),
+        Resets(Image1, {&Label1, &Label2, &Label3, &Label4, &Label5}),
+    });
+}
+
+// --- daily life ---
+
+Quotidiano::Quotidiano() {
+    for (Image* thumb : {&Image2, &Image9, &Image10, &Image11}) thumb->Click = nullptr;
+    for (Image* gone : {&Image13, &Image14, &Image15, &Image16}) Absent(*gone);
+    for (auto& l : Lines) l->Visible = false;
+    Slants = shell::DrawLines(*this, kQuotidianoSlants, 2);
+    Label1.Left = 240;
+    Label1.Top = 3480;
+    Label2.Left = 1440;
+    Label2.Top = 2640;
+    Label5.Left = 5160;
+    Label5.Top = 2640;
+    struct Spot {
+        Image* icon;
+        Twips left;
+    };
+    for (Spot s : {Spot{&Image12, 2640}, Spot{&Image4, 3240}, Spot{&Image5, 3840}, Spot{&Image6, 4440},
+                   Spot{&Image3, 5040}}) {
+        s.icon->Left = s.left;
+        s.icon->Top = 4320;
+    }
+    Image8.ToolTipText = "";
+    Image2.Picture = StoredPicture("album/earlier/thumb_edfisica.svg");
+    Image9.Picture = StoredPicture("album/earlier/thumb_elettr.svg");
+    Image11.Picture = StoredPicture("album/earlier/thumb_divert.svg");
+    Image10.Picture = StoredPicture("album/earlier/thumb_studio.svg");
+    for (Image* camera : {&Image12, &Image4, &Image5, &Image6, &Image3})
+        camera->Picture = StoredPicture("album/earlier/camera.svg");
+    for (Image* papers : {&Image7, &Image8}) papers->Picture = StoredPicture("album/earlier/papers.svg");
+}
+
+// --- the study gallery ---
+
+Mom_studio::Mom_studio() {
+    Height = Height + 240;  // 5700 of client area
+    Label4.Top = 5400;
+    for (int k = 0; k < int(v.size()); ++k) {
+        v[k]->Left = 7560;
+        v[k]->Top = 5160;
+        if (k >= Pictures) Absent(*v[k]);
+    }
+    Wire(v[Pictures - 1]->Click, &Mom_studio::v3_Click);
+}
+
+void Mom_studio::v3_Click() {
+    Picture.Picture = LoadPicture("studio1.bmp");
+    v[2]->Visible = false;
+    v[0]->Visible = true;
+}
+
+// --- the fair's programme and photograph ---
+
+Prog_futshow::Prog_futshow() {
+    MouseMove = nullptr;
+    for (Control* c : Controls()) c->MouseMove = nullptr;
+}
+
+Topa::Topa() {
+    Caption = "";
+    Width = Width - 120;  // 7320 of client area
+}
+
+// --- the roster ---
+
+alunni::alunni() {
+    Height = Height - 45;  // 5895 of client area
+    sopran.Left = 3120;
+    sopran.Top = 2880;
+    sopran.Width = 3735;
+    sopran.Height = 285;
+    for (Control* c : std::initializer_list<Control*>{&spaic, &Image1, &Image2, &mnm}) Absent(*c);
+    for (int row = 0; row < 15; ++row) {
+        Names[row]->MousePointer = MousePointer::Default;
+        Names[row]->Click = [this, row] { Name_Click(row); };
+    }
+    Label4.MousePointer = MousePointer::Default;
+}
+
+void alunni::Name_Click(int row) {
+    const Card& c = kCards[row];
+    nome.Text = c.nome;
+    via.Text = c.via;
+    tel.Text = c.tel;
+    sopran.Text = c.sopran;
+    lax.Caption = c.bio;
+}
+
+// --- the information pages ---
+
+Thanks::Thanks() {
+    Label6.Caption =
+        "Un sentito grazie a tutti i nostri Professori, che ci hanno seguito con pazienza per tutto l'anno e ci "
+        "hanno proposto le iniziative più divertenti; in particolare ringraziamo la Prof.ssa Morandi, che ci ha "
+        "introdotto all'informatica teorica, e il Prof. Sartini, che ci ha fatto scoprire il nostro primo "
+        "linguaggio di programmazione.";
+    Label6.Left = 2280;
+    Label6.Top = 120;
+    Label6.Width = 4695;
+    Label6.Height = 1575;
+    Label1.Left = 2160;
+    Label1.Top = 2040;
+    Label2.Caption =
+        "Un grazie a Fantoni e Lapini per la grafica e a Ciampi per il fotomontaggio della classe, e a tutti "
+        "quelli che hanno provato e giudicato le versioni beta (e ne hanno sopportato i difetti).";
+    Label2.Left = 120;
+    Label2.Top = 3000;
+    Label2.Width = 4935;
+    Label2.Height = 1215;
+}
+
+produzione::produzione() {
+    Label2.Caption =
+        "PROGRAMMA SCOLASTICO: Prof. Sartini, Prof.ssa Morandi.  REGIA: Bartolini, Cecchi.  "
+        "STRUTTURA DEL PROGRAMMA: Bartolini, Gori, Nesti.  FOTOGRAFO: Lapini.  "
+        "PROGRAMMI IN C: Gori, Mugnai.  INSTALLAZIONE: Nesti.  GRAFICA: Fantoni, Lapini.  "
+        "TESTI: Cecchi, Innocenti.  SCANSIONE IMMAGINI: Ciampi.  FILMATI: Becattini, Ciampi.  "
+        "MONTAGGIO FOTO: Fantoni.  COLLAUDO: tutta la classe.  INDENTAZIONE: Mugnai.  "
+        "ARTISTI DEI DIAGRAMMI DI FLUSSO: Innocenti, Pratesi.  ANIMATORI: Becattini, Pratesi.  "
+        "COMBATTENTI CONTRO I CICLI INFINITI: Gori, Nesti, Mugnai.  "
+        "CACCIATORI DI ERRORI DI BATTITURA: Vannucci, Cecchi.";
+    Label2.Left = 120;
+    Label2.Top = 960;
+    Label2.Width = 7095;
+    Label2.Height = 3135;
+}
+
+// --- the pizzeria ---
+
+imax2::imax2() {
+    Label1.Left = 6120;
+    Label1.Top = 0;
+    // The blanks put each dish on a line of its own in the narrow label.
+    Label6.Caption = "-PIZZA ALLA COSMARELLA" + std::string(14, ' ') + "-PIZZA ALLE RIGHE" + std::string(22, ' ') +
+                     "-PIZZA AL VETTORE" + std::string(10, ' ') + "-FICACCIA RIPIENA" + std::string(14, ' ') +
+                     "-HOLLERBY ATOMICO" + std::string(12, ' ') + "-SARSICCE AR' FOCO" + std::string(27, ' ') +
+                     "-RISO AL ZHUVAN" + std::string(14, ' ') + "-TIRAMISU' DEL PROF";
+    Label6.Left = 6000;
+    Label6.Top = 360;
+    Label6.Width = 1215;
+    Label6.Height = 4455;
+}
 
 }  // namespace earlier

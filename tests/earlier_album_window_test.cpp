@@ -1,0 +1,333 @@
+// The earlier build Quadrivel's album: the hub without the teachers, the
+// daily-life board whose thumbnails are only pictures, the three-picture study
+// gallery, the fair programme without hover, the roster without photographs,
+// and the album pop-ups that close by their close box.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "album/galleries.h"
+#include "album/gate.h"
+#include "album/hub.h"
+#include "album/pictures.h"
+#include "album/roster.h"
+#include "editions/earlier/album.h"
+#include "editions/earlier/program.h"
+#include "forms/testing.h"
+#include "shell/info.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::Options;
+using forms::testing::User;
+
+void RunQuadrivel(const std::function<void(User&)>& script) {
+    Options o;
+    o.DiscFiles = {"studio1.bmp", "studio2.bmp", "studio3.bmp", "studio4.bmp", "sorvetti.bmp", "ferbo.bmp"};
+    forms::testing::Run(earlier::QuadrivelProgram(), o, script);
+}
+
+template <class T>
+T& Must(T* p, const char* what) {
+    if (!p) throw std::runtime_error(std::string(what) + " is not open");
+    return *p;
+}
+
+album::Disavventure& ReachHub(User& u) {
+    u.Click(Must(u.Find<shell::Starter>(), "the main menu").Label2);
+    return Must(u.Find<album::Disavventure>(), "the album hub");
+}
+album::FutShow1& ReachFair(User& u) {
+    u.Click(ReachHub(u).Label2);
+    return Must(u.Find<album::FutShow1>(), "the fair page");
+}
+album::Quotidiano& ReachDaily(User& u) {
+    u.Click(ReachHub(u).Label5);
+    return Must(u.Find<album::Quotidiano>(), "the daily-life page");
+}
+album::Artech1& ReachExhibition(User& u) {
+    u.Click(ReachHub(u).Label1);
+    return Must(u.Find<album::Artech1>(), "the exhibition page");
+}
+
+// The pages visible in the container now.
+std::vector<const Form*> VisiblePages(User& u) {
+    std::vector<const Form*> pages;
+    u.Do([&] {
+        for (Form* f : Program::Current().LoadedForms())
+            if (f->Kind() == FormKind::Page && f->Visible) pages.push_back(f);
+    });
+    return pages;
+}
+
+// A colour no handler ever sets.
+constexpr Color kSentinel = 0x123456;
+
+// --- the hub ---
+
+TEST(EarlierAlbum, TheHubHasFiveLinksAndItsHoverNeverTouchesASixth) {
+    RunQuadrivel([](User& u) {
+        album::Disavventure& hub = ReachHub(u);
+        EXPECT_NE(dynamic_cast<earlier::Disavventure*>(&hub), nullptr);
+        EXPECT_FALSE(hub.Label6.Visible);
+        EXPECT_EQ(hub.Label1.Left, 2880);
+        EXPECT_EQ(hub.Label1.Top, 3720);
+        EXPECT_EQ(hub.Label5.Left, 3960);
+        EXPECT_EQ(hub.Label5.Top, 3000);
+        std::vector<const Control*> over = {&hub.Label1, &hub.Label2, &hub.Label3, &hub.Label4, &hub.Label5};
+        for (const Control* c : over) {
+            u.Do([&] { hub.Label6.ForeColor = kSentinel; });
+            u.Move(*c);
+            EXPECT_EQ(hub.Label6.ForeColor, kSentinel);
+            EXPECT_EQ(static_cast<const Label*>(c)->ForeColor, White);
+        }
+        // The blackboard still puts the five links back.
+        u.Move(hub, 300, 300);
+        for (Label* l : {&hub.Label1, &hub.Label2, &hub.Label3, &hub.Label4, &hub.Label5})
+            EXPECT_EQ(l->ForeColor, l->DesignForeColor) << l->Caption;
+        EXPECT_EQ(hub.Label6.ForeColor, kSentinel);
+    });
+}
+
+// --- the windows that behave otherwise ---
+
+TEST(EarlierAlbum, TheDifferingWindowsBehaveAsThisBuildHadThem) {
+    struct Case {
+        const char* what;
+        std::function<void(User&)> run;
+    };
+    const Case cases[] = {
+        {"the daily-life thumbnails open nothing; the labels still do",
+         [](User& u) {
+             album::Quotidiano& q = ReachDaily(u);
+             for (const Image* thumb : {&q.Image2, &q.Image9, &q.Image10, &q.Image11}) {
+                 u.Click(*thumb);
+                 EXPECT_TRUE(q.Visible);
+                 EXPECT_EQ(u.Active(), &q);
+             }
+             EXPECT_EQ(u.Find<album::Mom_edfisica>(), nullptr);
+             EXPECT_EQ(u.Find<album::Mom_studio>(), nullptr);
+             for (const Image* gone : {&q.Image13, &q.Image14, &q.Image15, &q.Image16}) EXPECT_FALSE(gone->Visible);
+             EXPECT_EQ(q.Image8.ToolTipText, "");
+             u.Click(q.Label5);
+             album::Mom_studio& g = Must(u.Find<album::Mom_studio>(), "the study gallery");
+             u.Click(g.Label4);
+             EXPECT_EQ(u.Find<album::Mom_studio>(), nullptr);
+         }},
+        {"the study gallery shows three pictures and starts again",
+         [](User& u) {
+             u.Click(ReachDaily(u).Label5);
+             album::Mom_studio& g = Must(u.Find<album::Mom_studio>(), "the study gallery");
+             EXPECT_EQ(g.ClientHeight(), 5700);
+             EXPECT_EQ(g.Label4.Top, 5400);
+             for (int k = 3; k < int(g.v.size()); ++k) EXPECT_FALSE(g.v[k]->Visible) << "v" << k + 1;
+             std::vector<std::string> seen = {g.Picture.Picture.Source};
+             for (int k : {0, 1, 2}) {
+                 Image& icon = *g.v[k];
+                 ASSERT_TRUE(icon.Visible) << "v" << k + 1;
+                 EXPECT_EQ(icon.Left, 7560);
+                 EXPECT_EQ(icon.Top, 5160);
+                 u.Click(icon);
+                 seen.push_back(g.Picture.Picture.Source);
+             }
+             EXPECT_EQ(seen, (std::vector<std::string>{"studio1.bmp", "studio2.bmp", "studio3.bmp", "studio1.bmp"}));
+             EXPECT_TRUE(g.v[0]->Visible);
+             EXPECT_FALSE(g.v[2]->Visible);
+         }},
+        {"the fair programme's back link keeps its colour",
+         [](User& u) {
+             u.Click(ReachFair(u).Image2);
+             album::Prog_futshow& p = Must(u.Find<album::Prog_futshow>(), "the fair programme");
+             u.Move(p.Label4);
+             EXPECT_EQ(p.Label4.ForeColor, p.Label4.DesignForeColor);
+             u.Do([&] { p.Label4.ForeColor = kSentinel; });
+             u.Move(p.l6);
+             u.Move(p, 7000, 300);
+             EXPECT_EQ(p.Label4.ForeColor, kSentinel);
+         }},
+        {"the fair photograph has no caption and is narrower",
+         [](User& u) {
+             u.Click(ReachFair(u).Image3);
+             album::Topa& t = Must(u.Find<album::Topa>(), "the fair photograph");
+             EXPECT_EQ(t.Caption, "");
+             EXPECT_EQ(t.ClientWidth(), 7320);
+             EXPECT_EQ(t.ClientHeight(), 5160);
+         }},
+        {"a roster name fills the card's text and shows no photograph",
+         [](User& u) {
+             u.Click(ReachHub(u).Label3);
+             album::alunni& r = Must(u.Find<album::alunni>(), "the roster");
+             EXPECT_EQ(r.ClientHeight(), 5895);
+             for (const Control* gone : {static_cast<const Control*>(&r.spaic), static_cast<const Control*>(&r.Image1),
+                                         static_cast<const Control*>(&r.Image2), static_cast<const Control*>(&r.mnm)})
+                 EXPECT_FALSE(gone->Visible);
+             for (const Label* name : r.Names) EXPECT_EQ(name->MousePointer, MousePointer::Default);
+             EXPECT_EQ(r.Label4.MousePointer, MousePointer::Default);
+             // The first student, then the one who had the sound icon.
+             u.Click(r.Label1);
+             EXPECT_EQ(r.nome.Text.get(), "SORVETTI FULVENZIO");
+             EXPECT_EQ(r.via.Text.get(), "VIA DELLE CIVETTE 7 - TORVACE");
+             EXPECT_EQ(r.tel.Text.get(), "TEL. 055/555103");
+             EXPECT_EQ(r.sopran.Text.get(), "SORBETTO , FULVI");
+             EXPECT_TRUE(r.lax.Caption.rfind("Il primo dell'appello", 0) == 0) << r.lax.Caption;
+             u.Click(r.Label12);
+             EXPECT_EQ(r.nome.Text.get(), "PERNOZZI SIROLFO");
+             EXPECT_FALSE(r.mnm.Visible);
+             EXPECT_TRUE(r.spaic.Picture.Empty());
+             EXPECT_FALSE(r.spaic.Visible);
+             EXPECT_TRUE(r.lax.Visible);
+             EXPECT_TRUE(r.sopran.Visible);
+             // The nickname lines of this build.
+             u.Click(r.Label10);
+             EXPECT_EQ(r.sopran.Text.get(), " MARVE , TIRVO , TEO , IL PROF");
+             u.Click(r.Label9);
+             EXPECT_EQ(r.sopran.Text.get(), "DUNARDIS");
+             u.Click(r.Label16);
+             EXPECT_EQ(r.sopran.Text.get(), "NEVE , PASCU , IL PASCURO ");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunQuadrivel(c.run);
+    }
+}
+
+// The wording of the time: the thanks and the credits lack what came later,
+// and the pizzeria's menu had one dish more.
+TEST(EarlierAlbum, TheThanksCreditsAndMenuAreWordedAsThen) {
+    RunQuadrivel([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label5);
+        shell::Thanks& t = Must(u.Find<shell::Thanks>(), "the thanks");
+        EXPECT_TRUE(t.Visible);
+        EXPECT_EQ(t.Label2.Caption.find("filmati"), std::string::npos);
+        EXPECT_EQ(t.Label2.Caption.find("avvio"), std::string::npos);
+        EXPECT_EQ(t.Label2.Top, 3000);
+        EXPECT_EQ(t.Label6.Height, 1575);
+        EXPECT_EQ(t.Label1.Top, 2040);
+        u.Click(t.Label4);
+        u.Click(u.Find<shell::Starter>()->Label7);
+        shell::produzione& p = Must(u.Find<shell::produzione>(), "the credits");
+        EXPECT_TRUE(p.Visible);
+        EXPECT_EQ(p.Label2.Caption.find("BOMBE"), std::string::npos);
+        EXPECT_EQ(p.Label2.Caption.find("AVVIO"), std::string::npos);
+        EXPECT_EQ(p.Label2.Top, 960);
+        u.Click(p.Label4);
+        u.Click(ReachDaily(u).Image5);
+        album::imax2& m = Must(u.Find<album::imax2>(), "the pizzeria");
+        int dishes = 0;
+        for (char ch : m.Label6.Caption) dishes += ch == '-';
+        EXPECT_EQ(dishes, 8);
+        EXPECT_EQ(m.Label6.Height, 4455);
+        EXPECT_EQ(m.Label1.Top, 0);
+    });
+}
+
+// --- the close box ---
+
+TEST(EarlierAlbum, EveryAlbumPopUpClosesByItsCloseBoxWithoutItsBackLink) {
+    struct Case {
+        const char* what;
+        std::function<Form&(User&)> open;
+        // The page left visible afterwards, or null for an empty container.
+        std::function<const Form*(User&)> after;
+    };
+    auto page = [](auto* p) -> const Form* { return p; };
+    auto daily = [&page](User& u) { return page(u.Find<album::Quotidiano>()); };
+    auto fair = [&page](User& u) { return page(u.Find<album::FutShow1>()); };
+    auto hub = [&page](User& u) { return page(u.Find<album::Disavventure>()); };
+    auto exhibition = [&page](User& u) { return page(u.Find<album::Artech1>()); };
+    const Case cases[] = {
+        {"fair gallery", [](User& u) -> Form& {
+             u.Click(ReachFair(u).Label1);
+             return Must(u.Find<album::FutShow_Image>(), "the pop-up");
+         }, fair},
+        {"fair programme", [](User& u) -> Form& {
+             u.Click(ReachFair(u).Image2);
+             return Must(u.Find<album::Prog_futshow>(), "the pop-up");
+         }, fair},
+        {"fair photograph", [](User& u) -> Form& {
+             u.Click(ReachFair(u).Image3);
+             return Must(u.Find<album::Topa>(), "the pop-up");
+         }, fair},
+        {"exhibition gallery", [](User& u) -> Form& {
+             u.Click(ReachExhibition(u).Label3);
+             return Must(u.Find<album::artec_image>(), "the pop-up");
+         }, exhibition},
+        {"dolphins gallery", [](User& u) -> Form& {
+             u.Click(ReachExhibition(u).Label4);
+             u.Click(Must(u.Find<album::Dolphin>(), "the dolphins page").Label1);
+             return Must(u.Find<album::dolph_image>(), "the pop-up");
+         }, [&page](User& u) { return page(u.Find<album::Dolphin>()); }},
+        {"roster", [](User& u) -> Form& {
+             u.Click(ReachHub(u).Label3);
+             return Must(u.Find<album::alunni>(), "the pop-up");
+         }, hub},
+        {"gym gallery", [](User& u) -> Form& {
+             u.Click(ReachDaily(u).Label1);
+             return Must(u.Find<album::Mom_edfisica>(), "the pop-up");
+         }, daily},
+        {"lab gallery", [](User& u) -> Form& {
+             u.Click(ReachDaily(u).Label2);
+             return Must(u.Find<album::Mom_elettr>(), "the pop-up");
+         }, daily},
+        {"fun gallery", [](User& u) -> Form& {
+             u.Click(ReachDaily(u).Label3);
+             return Must(u.Find<album::Mom_Divert>(), "the pop-up");
+         }, daily},
+        {"study gallery", [](User& u) -> Form& {
+             u.Click(ReachDaily(u).Label5);
+             return Must(u.Find<album::Mom_studio>(), "the pop-up");
+         }, daily},
+        {"drawing", [](User& u) -> Form& {
+             u.Click(ReachDaily(u).Image12);
+             return Must(u.Find<album::arte>(), "the pop-up");
+         }, daily},
+        {"photomontage", [](User& u) -> Form& {
+             u.Click(ReachDaily(u).Image6);
+             return Must(u.Find<album::imax3>(), "the pop-up");
+         }, daily},
+        {"monster", [](User& u) -> Form& {
+             u.Click(ReachDaily(u).Image3);
+             return Must(u.Find<album::Mostro_Nebbo>(), "the pop-up");
+         }, daily},
+        // Its icon would bring the board back; the close box leaves the container empty.
+        {"student card", [](User& u) -> Form& {
+             u.Click(ReachDaily(u).Image4);
+             return Must(u.Find<album::imax1>(), "the pop-up");
+         }, [](User&) -> const Form* { return nullptr; }},
+        // Its back link would switch to the hub; the close box leaves the gate.
+        {"gated gallery", [](User& u) -> Form& {
+             u.Click(ReachFair(u).Label2);
+             album::Pass& gate = Must(u.Find<album::Pass>(), "the gate");
+             u.Do([&] { gate.RichTextBox1.Text = "7kvetra"; });
+             u.Click(gate.Label1);
+             return Must(u.Find<album::FutShow_Girl>(), "the pop-up");
+         }, [&page](User& u) { return page(u.Find<album::Pass>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunQuadrivel([&](User& u) {
+            Form& w = c.open(u);
+            EXPECT_TRUE(w.ControlBox);
+            EXPECT_EQ(u.Active(), &w);
+            u.Close(w);
+            EXPECT_TRUE(u.Messages().size() <= 1u);  // only the gate's greeting
+            EXPECT_FALSE(u.Ended());
+            const Form* left = c.after(u);
+            std::vector<const Form*> expected;
+            if (left) expected.push_back(left);
+            EXPECT_EQ(VisiblePages(u), expected);
+            // Nothing but the container and its pages is left loaded.
+            u.Do([] {
+                for (Form* f : Program::Current().LoadedForms()) EXPECT_NE(f->Kind(), FormKind::TopLevel) << f->TypeName();
+            });
+        });
+    }
+}
+
+}  // namespace
