@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "page_walk.h"
 #include "lessons/algor2.h"
 #include "lessons/algoritmi.h"
 #include "lessons/programma.h"
@@ -17,6 +18,9 @@
 #include "shell/starter.h"
 
 namespace {
+
+using page_walk::Go;
+using page_walk::Hop;
 
 using namespace forms;
 using forms::testing::User;
@@ -146,20 +150,6 @@ TEST(Algor2Hover, EachPageLightsAndResetsItsOwnSet) {
 
 // --- navigation ---
 
-struct Hop {
-    const char* what;
-    std::function<const Control&(User&)> click;
-    std::function<Form*(User&)> from, to;
-};
-
-template <class From, class To, class C, class Owner>
-Hop Go(const char* what, C Owner::*control) {
-    return {what,
-            [control](User& u) -> const Control& { return u.Find<From>()->*control; },
-            [](User& u) -> Form* { return u.Find<From>(); },
-            [](User& u) -> Form* { return u.Find<To>(); }};
-}
-
 TEST(Algor2Navigation, EveryLinkLeadsToItsPage) {
     const Hop hops[] = {
         Go<shell::Starter, Programma>("main menu to the index", &shell::Starter::Label1),
@@ -174,25 +164,7 @@ TEST(Algor2Navigation, EveryLinkLeadsToItsPage) {
         Go<algor2, Istruzioni>("instructions again", &algor2::Label1),
     };
     RunDorvane([&](User& u) {
-        for (const Hop& h : hops) {
-            SCOPED_TRACE(h.what);
-            Form* from = h.from(u);
-            ASSERT_NE(from, nullptr);
-            ASSERT_TRUE(from->Visible);
-            u.Click(h.click(u));
-            Form* to = h.to(u);
-            ASSERT_NE(to, nullptr);
-            EXPECT_TRUE(to->Visible);
-            EXPECT_EQ(to->Left, 0);
-            EXPECT_EQ(to->Top, 0);
-            EXPECT_FALSE(from->Visible);
-            std::vector<std::string> visible;
-            u.Do([&] {
-                for (Form* f : Program::Current().LoadedForms())
-                    if (f->Kind() == FormKind::Page && f->Visible) visible.push_back(f->TypeName());
-            });
-            EXPECT_EQ(visible, std::vector<std::string>{to->TypeName()});
-        }
+        page_walk::Walk(u, hops);
     });
 }
 

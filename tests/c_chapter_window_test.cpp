@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "page_walk.h"
 #include "lessons/c6.h"
 #include "lessons/c_chapter.h"
 #include "lessons/programma.h"
@@ -16,6 +17,9 @@
 #include "shell/starter.h"
 
 namespace {
+
+using page_walk::Go;
+using page_walk::Hop;
 
 using namespace forms;
 using forms::testing::User;
@@ -253,20 +257,6 @@ TEST(CChapterHover, PointersOverTheLinks) {
 
 // --- navigation ---
 
-struct Hop {
-    const char* what;
-    std::function<const Control&(User&)> click;
-    std::function<Form*(User&)> from, to;
-};
-
-template <class From, class To, class C, class Owner>
-Hop Go(const char* what, C Owner::*control) {
-    return {what,
-            [control](User& u) -> const Control& { return u.Find<From>()->*control; },
-            [](User& u) -> Form* { return u.Find<From>(); },
-            [](User& u) -> Form* { return u.Find<To>(); }};
-}
-
 TEST(CChapterNavigation, EveryLinkShowsItsPageInPlaceAndHidesTheCurrentOne) {
     // One walk; every page is visited twice, so that the second visit finds
     // it loaded. A loaded target is first pushed out of place: however the
@@ -308,26 +298,7 @@ TEST(CChapterNavigation, EveryLinkShowsItsPageInPlaceAndHidesTheCurrentOne) {
         Go<C1, C6>("loops", &C1::Label7),
     };
     RunDorvane([&](User& u) {
-        for (const Hop& h : hops) {
-            SCOPED_TRACE(h.what);
-            Form* from = h.from(u);
-            ASSERT_NE(from, nullptr);
-            ASSERT_TRUE(from->Visible);
-            if (Form* target = h.to(u)) u.Do([&] { target->Left = 345, target->Top = 210; });
-            u.Click(h.click(u));
-            Form* to = h.to(u);
-            ASSERT_NE(to, nullptr);
-            EXPECT_TRUE(to->Visible);
-            EXPECT_EQ(to->Left, 0);
-            EXPECT_EQ(to->Top, 0);
-            EXPECT_FALSE(from->Visible);
-            std::vector<std::string> visible;
-            u.Do([&] {
-                for (Form* f : Program::Current().LoadedForms())
-                    if (f->Kind() == FormKind::Page && f->Visible) visible.push_back(f->TypeName());
-            });
-            EXPECT_EQ(visible, std::vector<std::string>{to->TypeName()});
-        }
+        page_walk::Walk(u, hops, page_walk::Target::OutOfPlace);
     });
 }
 

@@ -10,6 +10,7 @@
 
 #include "arrays/arrays_chapter.h"
 #include "forms/testing.h"
+#include "page_walk.h"
 #include "lessons/converter.h"
 #include "lessons/esercizi.h"
 #include "lessons/number_pages.h"
@@ -20,6 +21,9 @@
 #include "shell/starter.h"
 
 namespace {
+
+using page_walk::Go;
+using page_walk::Hop;
 
 using namespace forms;
 using forms::testing::Key;
@@ -398,21 +402,6 @@ TEST(LessonsHover, AnOptionButtonSwallowsTheMove) {
 
 // --- navigation ---
 
-struct Hop {
-    const char* what;
-    std::function<const Control&(User&)> click;
-    std::function<Form*(User&)> from, to;
-};
-
-// The control may be a member of a base of From (the placeholder pages).
-template <class From, class To, class C, class Owner>
-Hop Go(const char* what, C Owner::*control) {
-    return {what,
-            [control](User& u) -> const Control& { return u.Find<From>()->*control; },
-            [](User& u) -> Form* { return u.Find<From>(); },
-            [](User& u) -> Form* { return u.Find<To>(); }};
-}
-
 TEST(LessonsNavigation, EveryLinkOfTheChapterLeadsToItsPage) {
     // One walk through all nine windows; each hop starts where the last one ended.
     const Hop hops[] = {
@@ -451,26 +440,7 @@ TEST(LessonsNavigation, EveryLinkOfTheChapterLeadsToItsPage) {
         Go<Programma, Esercizi>("exercises", &Programma::Image4),
     };
     RunDorvane([&](User& u) {
-        for (const Hop& h : hops) {
-            SCOPED_TRACE(h.what);
-            Form* from = h.from(u);
-            ASSERT_NE(from, nullptr);
-            ASSERT_TRUE(from->Visible);
-            u.Click(h.click(u));
-            Form* to = h.to(u);
-            ASSERT_NE(to, nullptr);
-            EXPECT_TRUE(to->Visible);
-            EXPECT_EQ(to->Left, 0);
-            EXPECT_EQ(to->Top, 0);
-            EXPECT_FALSE(from->Visible);
-            // Exactly one page in sight.
-            std::vector<std::string> visible;
-            u.Do([&] {
-                for (Form* f : Program::Current().LoadedForms())
-                    if (f->Kind() == FormKind::Page && f->Visible) visible.push_back(f->TypeName());
-            });
-            EXPECT_EQ(visible, std::vector<std::string>{to->TypeName()});
-        }
+        page_walk::Walk(u, hops);
     });
 }
 
