@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "page_walk.h"
 #include "lessons/algor2.h"
 #include "lessons/algoritmi.h"
@@ -19,6 +20,10 @@
 
 namespace {
 
+using hover_table::HoverStep;
+using hover_table::kBackground;
+using hover_table::On;
+using hover_table::Links;
 using page_walk::Go;
 using page_walk::Hop;
 
@@ -58,31 +63,11 @@ void ExpectText(const std::string& actual, const std::string& begins, bool whole
 
 // --- hover ---
 
-struct Over {
-    std::function<const Control*(Form&)> control;  // none: the page's background
-};
-const Over kBackground{};
-template <class P, class C>
-Over On(C P::*member) {
-    return {[member](Form& f) -> const Control* { return &(static_cast<P&>(f).*member); }};
-}
-
-struct HoverStep {
-    const char* what;
-    Over over;
-    std::vector<Color> expected;  // the page's watched labels, in the order of its group
-};
-
 struct HoverPage {
     Where where;
     std::function<std::vector<const Label*>(Form&)> watched;
     std::vector<HoverStep> steps;
 };
-
-template <class P, class... L>
-std::function<std::vector<const Label*>(Form&)> Watch(L P::*... members) {
-    return [=](Form& f) { return std::vector<const Label*>{&(static_cast<P&>(f).*members)...}; };
-}
 
 constexpr Color W = White;
 constexpr Color DG = DarkGreen;
@@ -91,7 +76,7 @@ constexpr Color N = Navy;
 TEST(Algor2Hover, EachPageLightsAndResetsItsOwnSet) {
     const HoverPage pages[] = {
         {Where::Algor2,
-         Watch(&algor2::Label1, &algor2::Label2, &algor2::Label4),
+         Links(&algor2::Label1, &algor2::Label2, &algor2::Label4),
          {
              {"background", kBackground, {DG, Yellow, Blue}},
              {"back link", On(&algor2::Label4), {DG, Yellow, W}},
@@ -105,7 +90,7 @@ TEST(Algor2Hover, EachPageLightsAndResetsItsOwnSet) {
              {"background resets all three", kBackground, {DG, Yellow, Blue}},
          }},
         {Where::Dati,
-         Watch(&Dati::Label4, &Dati::lab1, &Dati::Label1),
+         Links(&Dati::Label4, &Dati::lab1, &Dati::Label1),
          {
              {"back link", On(&Dati::Label4), {W, DG, Red}},
              {"the step icon has no move handler", On(&Dati::AV1), {W, DG, Red}},
@@ -115,7 +100,7 @@ TEST(Algor2Hover, EachPageLightsAndResetsItsOwnSet) {
              {"background", kBackground, {Blue, DG, Red}},
          }},
         {Where::Istruzioni,
-         Watch(&Istruzioni::Label2, &Istruzioni::Label5, &Istruzioni::Label7, &Istruzioni::Label8,
+         Links(&Istruzioni::Label2, &Istruzioni::Label5, &Istruzioni::Label7, &Istruzioni::Label8,
                &Istruzioni::Label9, &Istruzioni::Label10, &Istruzioni::Label4),
          {
              {"background", kBackground, {DG, DG, N, N, N, N, Blue}},
@@ -136,14 +121,7 @@ TEST(Algor2Hover, EachPageLightsAndResetsItsOwnSet) {
             Form& page = Reach(u, p.where);
             ASSERT_TRUE(page.Visible);
             std::vector<const Label*> watched = p.watched(page);
-            for (const HoverStep& s : p.steps) {
-                SCOPED_TRACE(page.TypeName() + ": " + s.what);
-                if (s.over.control) u.Move(*s.over.control(page));
-                else u.Move(page, 7200, 150);  // a corner free on all three pages
-                std::vector<Color> colours;
-                for (const Label* l : watched) colours.push_back(l->ForeColor);
-                EXPECT_EQ(colours, s.expected);
-            }
+            hover_table::Steps(u, page, watched, p.steps, 7200, 150);
         });
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "page_walk.h"
 #include "lessons/algor2.h"
 #include "lessons/algoritmi.h"
@@ -20,6 +21,10 @@
 
 namespace {
 
+using hover_table::HoverStep;
+using hover_table::kBackground;
+using hover_table::On;
+using hover_table::Links;
 using page_walk::Go;
 using page_walk::Hop;
 
@@ -60,31 +65,11 @@ constexpr Twips kFreeX = 7280, kFreeY = 60;
 
 // --- hover ---
 
-struct Over {
-    std::function<const Control*(Form&)> control;  // none: the page's background
-};
-const Over kBackground{};
-template <class P, class C>
-Over On(C P::*member) {
-    return {[member](Form& f) -> const Control* { return &(static_cast<P&>(f).*member); }};
-}
-
-struct HoverStep {
-    const char* what;
-    Over over;
-    std::vector<Color> expected;  // the page's links, in the order of its row
-};
-
 struct HoverPage {
     Where where;
     std::function<std::vector<const Label*>(Form&)> links;
     std::vector<HoverStep> steps;
 };
-
-template <class P, class... L>
-std::function<std::vector<const Label*>(Form&)> Links(L P::*... members) {
-    return [=](Form& f) { return std::vector<const Label*>{&(static_cast<P&>(f).*members)...}; };
-}
 
 constexpr Color W = White;
 
@@ -148,14 +133,7 @@ TEST(AlgoritmiHover, EachPageLightsAndResetsItsOwnSetOfLinks) {
             Form& page = Reach(u, p.where);
             ASSERT_TRUE(page.Visible);
             std::vector<const Label*> links = p.links(page);
-            for (const HoverStep& s : p.steps) {
-                SCOPED_TRACE(page.TypeName() + ": " + s.what);
-                if (s.over.control) u.Move(*s.over.control(page));
-                else u.Move(page, kFreeX, kFreeY);
-                std::vector<Color> colours;
-                for (const Label* l : links) colours.push_back(l->ForeColor);
-                EXPECT_EQ(colours, s.expected);
-            }
+            hover_table::Steps(u, page, links, p.steps, kFreeX, kFreeY);
         });
     }
 }
