@@ -147,8 +147,9 @@ TEST(Converter, ConvertsBetweenTheThreeBases) {
           {Act::Hex, "", "ABC", 2748}}},
         {"the selected base chosen again rewrites the text",
          {{Act::Type, "007", "007", 7}, {Act::Dec, "", "7", 7}, {Act::AltDec, "", "7", 7}}},
+        // The program's writing puts the caret at the start: "f" goes before the 0.
         {"hexadecimal chosen again upper-cases it",
-         {{Act::AltHex, "", "0", 0}, {Act::Type, "f", "0f", 15}, {Act::AltHex, "", "F", 15}}},
+         {{Act::AltHex, "", "0", 0}, {Act::Type, "f", "f0", 240}, {Act::AltHex, "", "F0", 240}}},
         {"a pasted value beyond 32 bits stays as it is",
          {{Act::Paste, "1E30", "1E30", 1e30}, {Act::Hex, "", "1E30", 1e30}, {Act::Oct, "", "1E30", 1e30},
           {Act::Dec, "", "1E+30", 1e30}}},

@@ -104,6 +104,7 @@ TEST(Roster, EachNameFillsTheCardWithItsOwnStudent) {
     WithRoster([](User& u, alunni& r) {
         // Whatever the user typed into the card goes at the next name.
         u.Type(r.nome, "scarabocchio");
+        u.Click(r.sopran);
         u.Type(r.sopran, "xyz");
 
         const std::regex address(R"(^[A-Z' ]+ \d+ - [A-Z' ]+$)");
@@ -315,6 +316,7 @@ TEST(Roster, EachOpeningStartsFromTheDesignState) {
             // Leave everything changed, then close.
             u.Click(r->Label12);
             u.Click(r->Image1);
+            u.Click(r->via);
             u.Type(r->via, " bis");
             u.Move(r->Label5);
             u.Click(r->Label4);

@@ -117,7 +117,9 @@ TextBox::TextBox(Form& owner, Design d, Frame* container)
         if (std::string_view(v) == std::string_view(Text.get())) return;
         SelStart = 0;
         SelLength = 0;
-        TextEdited(std::move(v));
+        Text.Store(std::move(v));
+        Program::Current().Touch();
+        if (Change) Program::Current().Dispatch(Owner(), Change);
     });
 }
 
@@ -125,7 +127,8 @@ void TextBox::TextEdited(std::string text) {
     if (std::string_view(text) == std::string_view(Text.get())) return;
     Text.Store(std::move(text));
     Program::Current().Touch();
-    if (Change) Program::Current().Dispatch(Owner(), Change);
+    // Raised from the pump, not from inside the widget that reported the edit.
+    if (Change) Program::Current().Post(Owner(), Change);
 }
 
 // Text is UTF-8; the selection counts characters.

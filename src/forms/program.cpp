@@ -71,6 +71,8 @@ void Program::Unload(Form& f) {
     f.Visible = false;
     Touch();
     view::Detach(f);
+    std::erase_if(posted_, [&f](const Posted& e) { return e.form == &f; });
+    bool wasContainer = &f == container_;
     if (&f == container_) container_ = nullptr;
     if (active_ == &f) active_ = nullptr;
     std::erase(loadOrder_, &f);
@@ -82,8 +84,11 @@ void Program::Unload(Form& f) {
             break;
         }
     }
-    // A program whose last window is unloaded ends.
+    // A program whose last window is unloaded ends. So does one whose
+    // container goes: a window it hid and kept loaded beside the container
+    // must not keep the process running with nothing on the screen.
     if (instances_.empty() && started_) ending_ = true;
+    if (wasContainer && started_ && !ending_) End();
 }
 
 void Program::End() {
@@ -106,6 +111,37 @@ void Program::Dispatch(Form& f, const std::function<void()>& handler) {
     --f.running_;
     --running_;
     Touch();
+}
+
+void Program::Post(Form& f, std::function<void()> handler) {
+    if (!handler || ending_ || !f.Loaded()) return;
+    posted_.push_back({&f, std::move(handler)});
+}
+
+void Program::RunPosted() {
+    while (!posted_.empty() && !ending_) {
+        Posted e = std::move(posted_.front());
+        posted_.pop_front();
+        // A modal window that opened meanwhile takes the input from here on.
+        if (e.form->Loaded() && AcceptsInput(*e.form)) Dispatch(*e.form, e.handler);
+    }
+}
+
+void Program::UserActivated(Form& f) {
+    if (!modal_.empty() || !f.Loaded()) return;
+    Form* now = &f;
+    if (f.Kind() == FormKind::Container) {
+        now = nullptr;
+        for (Form* g : zOrder_)
+            if (g->Kind() == FormKind::Page && g->Visible && g->Loaded()) { now = g; break; }
+        if (!now) return;
+    }
+    // A window that is already the program's active one (the application got
+    // the focus back, a message box closed, the platform confirms a window the
+    // program showed itself) changes nothing.
+    if (!zOrder_.empty() && zOrder_.front() == now) return;
+    std::erase(zOrder_, now);
+    zOrder_.insert(zOrder_.begin(), now);
 }
 
 bool Program::AcceptsInput(const Form& f) const {
@@ -138,6 +174,8 @@ void Program::Yield(std::optional<double> maxWait) {
     std::uint64_t before = generation_;
     view::Sync(*this);
     view::ProcessEvents();
+    if (ending_) return;
+    RunPosted();
     if (ending_) return;
     CheckActivation();
     if (ending_) return;

@@ -1,5 +1,6 @@
 #pragma once
 // One running program: its windows, its event pump and its services.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,13 @@ public:
     void Yield(std::optional<double> maxWait);
     // Runs one handler of a window.
     void Dispatch(Form& f, const std::function<void()>& handler);
+    // The view's way in: input the user gave is handled at the next turn of
+    // the pump, once the platform's own event code has returned, so that a
+    // handler may close or destroy the very window the input came from.
+    void Post(Form& f, std::function<void()> handler);
+    // The user made one of the program's own windows the active one (the
+    // container stands for its visible page).
+    void UserActivated(Form& f);
     // While a modal window is open only it takes input.
     bool AcceptsInput(const Form& f) const;
     void RunModal(Form& f);
@@ -75,7 +83,13 @@ private:
     Form* Find(std::type_index t);
     Form& Load(std::type_index t, std::function<std::unique_ptr<Form>()> make);
     void CheckActivation();
+    void RunPosted();
     void Sweep();
+
+    struct Posted {
+        Form* form;
+        std::function<void()> handler;
+    };
 
     Definition def_;
     forms::Services& services_;
@@ -84,7 +98,8 @@ private:
     std::vector<Form*> loadOrder_;
     std::vector<std::unique_ptr<Form>> unloaded_;  // destroyed once no handler of theirs runs
     std::vector<Form*> modal_;
-    std::vector<Form*> zOrder_;  // most recently shown first
+    std::vector<Form*> zOrder_;  // most recently shown or activated first
+    std::deque<Posted> posted_;
     Form* container_ = nullptr;
     Form* active_ = nullptr;
     bool ending_ = false;

@@ -49,11 +49,17 @@ public:
     void Move(const Form& f, Twips x, Twips y);          // onto a point of a window's client area
     void Click(const Control& c);
     void Click(const Form& f, Twips x, Twips y);
-    // Typed characters, one key each, into a text box or rich-text box.
+    // Keys go where a keyboard's go: to the widget that has the focus.
+    void Type(const std::string& text);                  // typed characters, one key each
+    void Press(Key key);
+    void Alt(char letter);                               // an access key
+    // The same, first checking (as a failure of the test) that the box has
+    // the focus, so that the keys reach it.
     void Type(const Control& box, const std::string& text);
     void Press(const TextBox& box, Key key);
+    // The same as the plain ones: the window named is where the keys should land.
     void Press(const Form& f, Key key);
-    void Alt(const Form& f, char letter);                // an access key
+    void Alt(const Form& f, char letter);
     void Close(const Form& f);                           // the window manager's close
     void Pick(const Menu& item);                         // a menu item, from the menu bar
     void Select(const TextBox& box, int start, int length);  // a selection, as with the mouse
@@ -62,6 +68,13 @@ public:
     void Do(const std::function<void()>& code);
 
     // Looking.
+    bool HasFocus(const Control& c);
+    bool HasFocus(const Form& f);
+    // What the screen shows: whether a window's painted surface, as it is
+    // now, is what its model says it should be (text boxes left out), and
+    // how many pixels of a colour the screen shows inside a control's place.
+    bool ScreenShowsModel(const Form& f);
+    int ScreenPixels(const Control& c, Color color);
     double Now() const;
     bool Ended() const;
     template <class T>

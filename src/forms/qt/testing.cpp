@@ -4,6 +4,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTest>
+#include <QPointer>
+#include <QScreen>
+#include <QImage>
+#include <gtest/gtest.h>
 #include <QWindow>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,6 +20,8 @@
 #include <thread>
 
 #include "forms/files.h"
+#include "forms/hittest.h"
+#include "forms/qt/qtutil.h"
 #include "forms/qt/views.h"
 
 #ifndef FORMS_DISC_DIR
@@ -167,7 +173,15 @@ bool LocateControl(const Control& c, QWindow*& window, QPoint& local) {
     QWidget* top = v->window();
     window = top->windowHandle();
     if (!window) return false;
-    local = v->mapTo(top, v->CentreOf(c));
+    // The pointer goes where the user sees the control: the centre of its
+    // part that is not scrolled out of the container's sight.
+    QPoint centre = v->CentreOf(c);
+    QRect shown = v->visibleRegion().boundingRect();
+    if (!shown.contains(centre)) {
+        QRect part = v->RectOf(c).intersected(shown);
+        if (!part.isEmpty()) centre = part.center();
+    }
+    local = v->mapTo(top, centre);
     return true;
 }
 
@@ -184,6 +198,60 @@ Qt::Key QtKey(Key k) {
     case Key::Tab: return Qt::Key_Tab;
     }
     return Qt::Key_unknown;
+}
+
+// A press on a window that is not the active one makes it active first, as
+// the window manager does.
+void Activate(QWindow* w) {
+    if (QGuiApplication::focusWindow() == w) return;
+    w->requestActivate();
+    QCoreApplication::processEvents();
+}
+
+// A click as the mouse gives it; the press may run code that closes the
+// window, and then nothing more goes to it.
+void ClickAt(QWindow* w, QPoint p) {
+    QPointer<QWindow> window(w);
+    QTest::mouseMove(w, p);
+    if (!window) return;
+    Activate(w);
+    if (!window) return;
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    if (!window) return;
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+}
+
+// Keys go where a keyboard's go: to the active window, which hands them to
+// its focus widget (or an open menu).
+void KeyToFocus(Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
+    QWindow* w = QGuiApplication::focusWindow();
+    if (QWidget* popup = QApplication::activePopupWidget()) w = popup->windowHandle();
+    if (!w) return;
+    QPointer<QWindow> window(w);
+    QTest::sendKeyEvent(QTest::Press, w, key, text, mods);
+    if (window) QTest::sendKeyEvent(QTest::Release, w, key, text, mods);
+}
+
+QString TextOf(Key k) {
+    switch (k) {
+    case Key::Backspace: return QStringLiteral("\b");
+    case Key::Enter: return QStringLiteral("\r");
+    case Key::Escape: return QString(QChar(27));
+    case Key::Tab: return QStringLiteral("\t");
+    default: return {};
+    }
+}
+
+// What the screen shows of a window now: the surface it was last painted
+// on, not a fresh rendering of it.
+QImage OnScreen(const Form& f, QRect& area) {
+    qt::FormView* v = ViewFor(f);
+    if (!v || !v->isVisible()) return {};
+    QWidget* top = v->window();
+    QPoint origin = v->mapTo(top, QPoint(0, 0));
+    area = QRect(origin, v->size());
+    QImage shot = QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
+    return shot.copy(area).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -208,9 +276,7 @@ void User::Click(const Control& c) {
     impl_.Post([&c] {
         QWindow* w;
         QPoint p;
-        if (!LocateControl(c, w, p)) return;
-        QTest::mouseMove(w, p);
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+        if (LocateControl(c, w, p)) ClickAt(w, p);
     });
 }
 
@@ -218,59 +284,110 @@ void User::Click(const Form& f, Twips x, Twips y) {
     impl_.Post([&f, x, y] {
         QWindow* w;
         QPoint p;
-        if (!Locate(f, {x, y}, w, p)) return;
-        QTest::mouseMove(w, p);
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p);
+        if (Locate(f, {x, y}, w, p)) ClickAt(w, p);
     });
 }
 
-void User::Type(const Control& box, const std::string& text) {
+void User::Type(const std::string& text) {
     // One key at a time, each its own turn, as a user types; the key carries
     // its character as a keyboard would, whatever the character is.
     QString q = QString::fromStdString(text);
     for (QChar ch : q) {
-        impl_.Post([&box, ch] {
-            qt::FormView* v = ViewFor(box.Owner());
-            QWidget* w = v ? v->WidgetOf(&box) : nullptr;
-            if (!w) return;
+        impl_.Post([ch] {
             int key = ch.unicode() < 0x80 && ch.isLetterOrNumber() ? ch.toUpper().unicode()
                       : ch == ' ' ? int(Qt::Key_Space) : int(Qt::Key_unknown);
             if (ch.unicode() < 0x80 && !ch.isLetterOrNumber() && ch != ' ') key = ch.unicode();
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(w, &press);
-            QApplication::sendEvent(w, &release);
+            KeyToFocus(Qt::Key(key), QString(ch), Qt::NoModifier);
         });
     }
 }
 
+void User::Type(const Control& box, const std::string& text) {
+    ASSERT_TRUE(HasFocus(box)) << "the keys would not reach this box: it has no keyboard focus";
+    Type(text);
+}
+
+void User::Press(Key key) {
+    impl_.Post([key] { KeyToFocus(QtKey(key), TextOf(key), Qt::NoModifier); });
+}
+
 void User::Press(const TextBox& box, Key key) {
-    impl_.Post([&box, key] {
-        qt::FormView* v = ViewFor(box.Owner());
-        QWidget* w = v ? v->WidgetOf(&box) : nullptr;
-        if (w) QTest::keyClick(w, QtKey(key));
+    ASSERT_TRUE(HasFocus(box)) << "the key would not reach this box: it has no keyboard focus";
+    Press(key);
+}
+
+void User::Press(const Form&, Key key) { Press(key); }
+
+void User::Alt(char letter) {
+    impl_.Post([letter] {
+        KeyToFocus(Qt::Key(Qt::Key_A + (std::toupper(letter) - 'A')), QString(QChar(std::tolower(letter))),
+                   Qt::AltModifier);
     });
 }
 
-void User::Press(const Form& f, Key key) {
-    impl_.Post([&f, key] {
-        // An open menu takes the keyboard first.
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            QTest::keyClick(popup, QtKey(key));
-            return;
-        }
-        if (qt::FormView* v = ViewFor(f)) QTest::keyClick(v, QtKey(key));
+void User::Alt(const Form&, char letter) { Alt(letter); }
+
+bool User::HasFocus(const Control& c) {
+    bool has = false;
+    impl_.Post([&] {
+        qt::FormView* v = ViewFor(c.Owner());
+        QWidget* w = v ? v->WidgetOf(&c) : nullptr;
+        QWidget* focus = QApplication::focusWidget();
+        has = w && focus && (focus == w || w->isAncestorOf(focus));
     });
+    return has;
 }
 
-void User::Alt(const Form& f, char letter) {
-    impl_.Post([&f, letter] {
+bool User::HasFocus(const Form& f) {
+    bool has = false;
+    impl_.Post([&] {
         qt::FormView* v = ViewFor(f);
-        if (!v) return;
-        QWidget* target = v;
-        if (QWidget* fw = QApplication::focusWidget(); fw && v->isAncestorOf(fw)) target = fw;
-        QTest::keyClick(target, Qt::Key(Qt::Key_A + (std::toupper(letter) - 'A')), Qt::AltModifier);
+        QWidget* focus = QApplication::focusWidget();
+        has = v && focus && (focus == v || v->isAncestorOf(focus));
     });
+    return has;
+}
+
+bool User::ScreenShowsModel(const Form& f) {
+    bool same = false;
+    impl_.Post([&] {
+        QRect area;
+        QImage screen = OnScreen(f, area);
+        qt::FormView* v = ViewFor(f);
+        if (screen.isNull() || !v) return;
+        QImage model = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (model.size() != screen.size()) return;
+        // Text boxes blink their caret: only what the window paints itself counts.
+        QRegion ignore;
+        for (const Control* c : f.Controls())
+            if (QWidget* w = v->WidgetOf(c); w && w->isVisible()) ignore += w->geometry();
+        same = true;
+        for (int y = 0; y < screen.height() && same; ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) != model.pixel(x, y) && !ignore.contains(QPoint(x, y))) {
+                    same = false;
+                    break;
+                }
+    });
+    return same;
+}
+
+int User::ScreenPixels(const Control& c, Color color) {
+    int count = 0;
+    impl_.Post([&] {
+        QRect area;
+        QImage screen = OnScreen(c.Owner(), area);
+        qt::FormView* v = ViewFor(c.Owner());
+        if (screen.isNull() || !v) return;
+        RectT b = BoundsInForm(c);
+        QRect r = QRect(int(b.Left / kTwipsPerPixel), int(b.Top / kTwipsPerPixel), int(b.Width / kTwipsPerPixel),
+                        int(b.Height / kTwipsPerPixel)).intersected(screen.rect());
+        QRgb want = qt::ToQColor(color).rgb();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (screen.pixel(x, y) == want) ++count;
+    });
+    return count;
 }
 
 void User::Close(const Form& f) {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTextCursor>
@@ -31,7 +32,7 @@ namespace {
 constexpr Twips kMenuBarHeight = 255;
 
 std::map<const Form*, FormView*> views;
-std::map<const Form*, ContainerWindow*> containers;
+std::map<const Form*, FrameWindow*> frames;  // windows shown in a frame with a menu bar
 
 Program& P() { return Program::Current(); }
 
@@ -106,6 +107,66 @@ int ModelPosition(const TextBox& tb, int viewPos) {
     return i;
 }
 
+// A position in the model's text as a position in the widget's text.
+int ViewPosition(const TextBox& tb, int modelPos) {
+    if (!tb.MultiLine) return modelPos;
+    QString m = Q(tb.Text.get());
+    int view = 0, i = 0;
+    while (i < m.size() && i < modelPos) {
+        if (m[i] == '\r' && i + 1 < m.size() && m[i + 1] == '\n') i += 2;
+        else ++i;
+        ++view;
+    }
+    return view;
+}
+
+// What the painted controls of a window show: when it changes, the window
+// is painted again.
+std::size_t PaintedState(const Form& f) {
+    std::size_t h = std::hash<Color>{}(f.BackColor);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    auto mixF = [&](float v) { mix(std::hash<float>{}(v)); };
+    auto mixS = [&](const std::string& v) { mix(std::hash<std::string>{}(v)); };
+    auto mixFont = [&](const Font& font) {
+        mix(std::hash<std::string_view>{}(font.Name));
+        mixF(font.Size);
+        mix(font.Bold | font.Italic << 1 | font.Underline << 2);
+    };
+    for (const Control* c : f.Controls()) {
+        mix(c->Visible);
+        if (c->Windowed() && c->Kind() != ControlKind::Frame) continue;  // widgets of their own
+        if (!c->Visible) continue;
+        mixF(c->Left), mixF(c->Top), mixF(c->Width), mixF(c->Height);
+        mix(c->Container() ? std::hash<const void*>{}(c->Container()) : 0);
+        switch (c->Kind()) {
+        case ControlKind::Label: {
+            auto& l = static_cast<const Label&>(*c);
+            mixS(l.Caption), mix(l.ForeColor), mix(l.BackColor), mix(l.Opaque), mix(int(l.Alignment));
+            mixFont(l.Font);
+            break;
+        }
+        case ControlKind::Image: {
+            auto& im = static_cast<const Image&>(*c);
+            mix(std::hash<const void*>{}(im.Picture.Data.get())), mix(im.Stretch), mix(im.Border);
+            break;
+        }
+        case ControlKind::Line: {
+            auto& l = static_cast<const Line&>(*c);
+            mixF(l.X1), mixF(l.Y1), mixF(l.X2), mixF(l.Y2), mix(l.BorderWidth), mix(l.BorderColor);
+            break;
+        }
+        case ControlKind::Frame: {
+            auto& fr = static_cast<const Frame&>(*c);
+            mixS(fr.Caption), mix(fr.BackColor), mix(fr.ForeColor);
+            mixFont(fr.Font);
+            break;
+        }
+        default: break;
+        }
+    }
+    return h;
+}
+
 // A document as the rich-text reader gives it, in the widget's terms.
 void FillDocument(QTextEdit* e, const rtf::Document& doc) {
     e->clear();
@@ -148,7 +209,7 @@ FormView* ViewOf(const Form* f) {
 }
 
 QWidget* WindowOf(const Form* f) {
-    if (auto it = containers.find(f); it != containers.end()) return it->second;
+    if (auto it = frames.find(f); it != frames.end()) return it->second;
     FormView* v = ViewOf(f);
     return v ? v->window() : nullptr;
 }
@@ -156,12 +217,19 @@ QWidget* WindowOf(const Form* f) {
 FormView::FormView(Form* f, QWidget* parent) : QWidget(parent), form(f) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keyboard only when the program gives it: a click
+    // on a label or on the bare window leaves the focus where it is.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QWidget* FormView::WidgetOf(const Control* c) const {
     auto it = widgets_.find(c);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+QRect FormView::RectOf(const Control& c) const {
+    if (QWidget* w = WidgetOf(&c)) return w->geometry();
+    return PxRect(BoundsInForm(c)).toAlignedRect();
 }
 
 QPoint FormView::CentreOf(const Control& c) const {
@@ -176,13 +244,33 @@ Control* FormView::At(QPointF px) const {
     return HitTest(*form, Twips(m.x()), Twips(m.y()));
 }
 
-void FormView::SyncFromModel(bool repaint) {
+void FormView::SyncFromModel() {
     if (!form) return;
     for (Control* c : form->Controls())
         if (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::OptionButton ||
             c->Kind() == ControlKind::RichTextBox)
             SyncWidget(c);
-    if (repaint) update();
+    // Whatever a handler changed is painted at this turn of the pump, also
+    // when the handler is still running (in a pause) and nothing moves.
+    std::size_t state = PaintedState(*form);
+    if (state != painted_) {
+        painted_ = state;
+        update();
+    }
+}
+
+void FormView::TakeFocus() {
+    if (!form) return;
+    for (Control* c : form->Controls()) {
+        if (c->Kind() != ControlKind::TextBox && c->Kind() != ControlKind::RichTextBox) continue;
+        QWidget* w = WidgetOf(c);
+        if (w && c->Visible && c->Enabled && (!c->Container() || c->Container()->Visible) &&
+            w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
 }
 
 void FormView::SyncWidget(Control* c) {
@@ -206,14 +294,17 @@ void FormView::SyncWidget(Control* c) {
                     pushedText_[tb] = t;
                     tb->TextEdited(t);
                 });
-                QObject::connect(e, &QPlainTextEdit::selectionChanged, this, [this, tb, e] {
-                    if (!form) return;
+                auto readSelection = [this, tb, e] {
+                    if (pushing_ || !form) return;
                     QTextCursor cur = e->textCursor();
                     int a = ModelPosition(*tb, cur.selectionStart());
                     int b = ModelPosition(*tb, cur.selectionEnd());
                     tb->SelStart = a;
                     tb->SelLength = b - a;
-                });
+                    selSeen_[tb] = {a, b - a};
+                };
+                QObject::connect(e, &QPlainTextEdit::selectionChanged, this, readSelection);
+                QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, this, readSelection);
                 e->viewport()->setMouseTracking(true);
                 e->viewport()->installEventFilter(this);
                 w = e;
@@ -225,16 +316,14 @@ void FormView::SyncWidget(Control* c) {
                     pushedText_[tb] = t;
                     tb->TextEdited(t);
                 });
-                QObject::connect(e, &QLineEdit::selectionChanged, this, [this, tb, e] {
-                    if (!form) return;
+                auto readSelection = [this, tb, e] {
+                    if (pushing_ || !form) return;
                     tb->SelStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
                     tb->SelLength = int(e->selectedText().size());
-                });
-                QObject::connect(e, &QLineEdit::cursorPositionChanged, this, [this, tb, e] {
-                    if (!form || e->hasSelectedText()) return;
-                    tb->SelStart = e->cursorPosition();
-                    tb->SelLength = 0;
-                });
+                    selSeen_[tb] = {tb->SelStart, tb->SelLength};
+                };
+                QObject::connect(e, &QLineEdit::selectionChanged, this, readSelection);
+                QObject::connect(e, &QLineEdit::cursorPositionChanged, this, readSelection);
                 w = e;
             }
         } else if (c->Kind() == ControlKind::RichTextBox) {
@@ -248,6 +337,15 @@ void FormView::SyncWidget(Control* c) {
                 t.replace(QChar(QChar::LineSeparator), QChar('\n'));
                 rb->TextEdited(t.toStdString());
             });
+            auto readSelection = [this, rb, e] {
+                if (pushing_ || !form) return;
+                QTextCursor cur = e->textCursor();
+                rb->SelStart = cur.selectionStart();
+                rb->SelLength = cur.selectionEnd() - cur.selectionStart();
+                selSeen_[rb] = {rb->SelStart, rb->SelLength};
+            };
+            QObject::connect(e, &QTextEdit::selectionChanged, this, readSelection);
+            QObject::connect(e, &QTextEdit::cursorPositionChanged, this, readSelection);
             e->viewport()->setMouseTracking(true);
             e->viewport()->installEventFilter(this);
             w = e;
@@ -258,8 +356,7 @@ void FormView::SyncWidget(Control* c) {
             r->setFocusPolicy(Qt::NoFocus);
             QObject::connect(r, &QRadioButton::clicked, this, [this, ob] {
                 if (!form || !P().AcceptsInput(*form)) return;
-                ob->Value = true;
-                SyncFromModel(false);
+                P().Post(*form, [ob] { ob->Value = true; });
             });
             w = r;
         }
@@ -281,18 +378,43 @@ void FormView::SyncWidget(Control* c) {
         pal.setColor(QPalette::Text, ToQColor(tb->ForeColor));
         w->setPalette(pal);
         auto pushed = pushedText_.find(tb);
-        if (pushed == pushedText_.end() || pushed->second != tb->Text.get()) {
+        bool textPushed = pushed == pushedText_.end() || pushed->second != tb->Text.get();
+        if (textPushed) {
             pushing_ = true;
             QString q = ForWidget(*tb, tb->Text.get());
-            if (auto* le = qobject_cast<QLineEdit*>(w)) {
-                le->setText(q);
-                le->setReadOnly(tb->Locked);
-            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
-                pe->setPlainText(q);
-                pe->setReadOnly(tb->Locked);
-            }
+            if (auto* le = qobject_cast<QLineEdit*>(w)) le->setText(q);
+            else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setPlainText(q);
             pushing_ = false;
             pushedText_[tb] = tb->Text.get();
+        }
+        if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(tb->Locked);
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(tb->Locked);
+        // A selection the program set (or the caret at the start, after the
+        // program wrote the text) is applied once; afterwards the widget's
+        // own caret and selection are the box's.
+        std::pair<int, int> sel{tb->SelStart, tb->SelLength};
+        if (textPushed || selSeen_[tb] != sel) {
+            pushing_ = true;
+            if (auto* le = qobject_cast<QLineEdit*>(w)) {
+                int n = int(le->text().size());
+                int a = std::clamp(sel.first, 0, n), b = std::clamp(sel.first + sel.second, a, n);
+                if (b > a) le->setSelection(a, b - a);
+                else le->setCursorPosition(a);
+            } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+                int n = pe->document()->characterCount() - 1;
+                int a = std::clamp(ViewPosition(*tb, sel.first), 0, n);
+                int b = std::clamp(ViewPosition(*tb, sel.first + sel.second), a, n);
+                QTextCursor cur = pe->textCursor();
+                cur.setPosition(a);
+                cur.setPosition(b, QTextCursor::KeepAnchor);
+                pe->setTextCursor(cur);
+                if (textPushed) {
+                    pe->horizontalScrollBar()->setValue(0);
+                    pe->verticalScrollBar()->setValue(0);
+                }
+            }
+            pushing_ = false;
+            selSeen_[tb] = sel;
         }
     } else if (c->Kind() == ControlKind::RichTextBox) {
         auto* rb = static_cast<RichTextBox*>(c);
@@ -306,11 +428,19 @@ void FormView::SyncWidget(Control* c) {
             FillDocument(e, rb->Document);
             pushing_ = false;
         }
-        QTextCursor cur = e->textCursor();
-        if (rb->SelLength > 0 && (cur.selectionStart() != rb->SelStart || cur.selectionEnd() != rb->SelStart + rb->SelLength)) {
-            cur.setPosition(rb->SelStart);
-            cur.setPosition(rb->SelStart + rb->SelLength, QTextCursor::KeepAnchor);
+        // As for a text box: the program's selection (a word found) is
+        // applied once, within the document, then the user's caret rules.
+        std::pair<int, int> sel{rb->SelStart, rb->SelLength};
+        if (selSeen_[rb] != sel) {
+            pushing_ = true;
+            int n = e->document()->characterCount() - 1;
+            int a = std::clamp(sel.first, 0, n), b = std::clamp(sel.first + sel.second, a, n);
+            QTextCursor cur = e->textCursor();
+            cur.setPosition(a);
+            cur.setPosition(b, QTextCursor::KeepAnchor);
             e->setTextCursor(cur);
+            pushing_ = false;
+            selSeen_[rb] = sel;
         }
     } else {
         auto* ob = static_cast<OptionButton*>(c);
@@ -453,9 +583,9 @@ void FormView::mouseMoveEvent(QMouseEvent* e) {
     if (e->buttons() != Qt::NoButton) return;
     if (c) {
         // A control without a move handler swallows the move.
-        if (c->MouseMove) P().Dispatch(*form, c->MouseMove);
+        if (c->MouseMove) P().Post(*form, c->MouseMove);
     } else if (form->MouseMove) {
-        P().Dispatch(*form, form->MouseMove);
+        P().Post(*form, form->MouseMove);
     }
 }
 
@@ -474,10 +604,16 @@ void FormView::mouseReleaseEvent(QMouseEvent* e) {
     pressedForm_ = false;
     // A click is a press and a release over the same control.
     if (c && c == pressed) {
-        if (c->Click) P().Dispatch(*form, c->Click);
+        if (c->Click) P().Post(*form, c->Click);
     } else if (!c && pressedForm && form->Click) {
-        P().Dispatch(*form, form->Click);
+        P().Post(*form, form->Click);
     }
+}
+
+void FormView::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double click is no click of its own.
+    pressed_ = nullptr;
+    pressedForm_ = false;
 }
 
 bool FormView::HandleAccessKey(QKeyEvent* e) {
@@ -488,19 +624,22 @@ bool FormView::HandleAccessKey(QKeyEvent* e) {
         if (c->Kind() != ControlKind::OptionButton || !c->Visible || !c->Enabled) continue;
         auto* ob = static_cast<OptionButton*>(c);
         if (ob->AccessKey() != letter) continue;
-        if (P().AcceptsInput(*form)) {
-            ob->Value = true;
-            SyncFromModel(false);
-        }
+        if (P().AcceptsInput(*form)) P().Post(*form, [ob] { ob->Value = true; });
         return true;
     }
-    if (Form* c = P().ContainerForm())
-        if (auto it = containers.find(c); it != containers.end() && it->second->OpenMenu(letter)) return true;
+    if (auto* frame = dynamic_cast<FrameWindow*>(window()); frame && frame->OpenMenu(letter)) return true;
     return false;
 }
 
+// Alt with a letter or digit is an access key: one that nothing claims does
+// nothing, and types nothing either.
+static bool IsAccessKey(const QKeyEvent* e) {
+    if (!(e->modifiers() & Qt::AltModifier) || (e->modifiers() & Qt::ControlModifier)) return false;
+    return (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) || (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9);
+}
+
 void FormView::keyPressEvent(QKeyEvent* e) {
-    if (HandleAccessKey(e)) return;
+    if (HandleAccessKey(e) || IsAccessKey(e)) return;
     QWidget::keyPressEvent(e);
 }
 
@@ -508,8 +647,11 @@ bool FormView::HandleTextKey(TextBox* tb, QKeyEvent* e) {
     int original = KeyAsciiOf(e);
     if (original == 0) return false;  // the box handles it
     int k = original;
+    // The handler may change or discard the key, so it runs now; it may also
+    // close the window, and then neither this view nor the box is touched again.
+    QPointer<FormView> self(this);
     if (tb->KeyPress) P().Dispatch(*form, [tb, &k] { tb->KeyPress(k); });
-    if (!form) return true;
+    if (!self || !form || !form->Loaded()) return true;
     if (k == 0) return true;  // the handler discarded it
     QWidget* w = WidgetOf(tb);
     if (k >= 32 && tb->MaxLength > 0) {
@@ -554,7 +696,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (!P().AcceptsInput(*form)) return true;
-        if (HandleAccessKey(ke)) return true;
+        if (HandleAccessKey(ke) || IsAccessKey(ke)) return true;
         if (c->Kind() == ControlKind::TextBox) return HandleTextKey(static_cast<TextBox*>(c), ke);
         return false;
     }
@@ -586,6 +728,8 @@ bool FormView::event(QEvent* e) {
             return true;
         }
     }
+    // The user made this window the active one.
+    if (e->type() == QEvent::WindowActivate && isWindow() && form) P().UserActivated(*form);
     return QWidget::event(e);
 }
 
@@ -600,17 +744,57 @@ void FormView::closeEvent(QCloseEvent* e) {
     if (form->ControlBox && P().AcceptsInput(*form)) P().Unload(*form);
 }
 
-ContainerWindow::ContainerWindow(Form* f) : form(f) {
-    client = new FormView(f, this);
-    setCentralWidget(client);
+FrameWindow::FrameWindow(Form* f) : form(f) {
+    client = new FormView(f, nullptr);
+    if (f->Kind() == FormKind::Container) {
+        // The pages stand in a scrolled area, as in the old container: scroll
+        // bars come when the visible page reaches beyond the client area.
+        area_ = new QScrollArea(this);
+        area_->setFrameShape(QFrame::NoFrame);
+        area_->setFocusPolicy(Qt::NoFocus);
+        area_->setWidgetResizable(false);
+        area_->setWidget(client);
+        area_->viewport()->installEventFilter(this);
+        setCentralWidget(area_);
+    } else {
+        setCentralWidget(client);
+    }
+    // The menu bar takes the room the old one took, so that the page below
+    // it keeps its designed height.
+    menuBar()->setFixedHeight(PxI(kMenuBarHeight));
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 0px 6px; }"));
+    menuBar()->setVisible(false);
 }
 
-void ContainerWindow::ShowMenusOf(Form* page) {
-    if (page != menuPage_) {
+void FrameWindow::FitClient() {
+    if (!area_) return;
+    QSize want = area_->viewport()->size();
+    for (QObject* o : client->children()) {
+        auto* page = dynamic_cast<FormView*>(o);
+        if (page && page->isVisibleTo(client)) {
+            QRect g = page->geometry();
+            want = want.expandedTo(QSize(g.right() + 1, g.bottom() + 1));
+        }
+    }
+    if (client->size() != want) client->resize(want);
+}
+
+bool FrameWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && form) P().UserActivated(*form);
+    return QMainWindow::event(e);
+}
+
+bool FrameWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (area_ && watched == area_->viewport() && e->type() == QEvent::Resize) FitClient();
+    return false;
+}
+
+void FrameWindow::ShowMenusOf(Form* owner) {
+    if (owner != menuOwner_) {
         menuBar()->clear();
         actions_.clear();
-        menuPage_ = page;
-        if (page) {
+        menuOwner_ = owner;
+        if (owner) {
             std::function<void(QMenu*, Menu*)> add = [&](QMenu* into, Menu* m) {
                 if (m->Caption == "-") {
                     actions_[m] = into->addSeparator();
@@ -626,10 +810,10 @@ void ContainerWindow::ShowMenusOf(Form* page) {
                 actions_[m] = a;
                 QObject::connect(a, &QAction::triggered, this, [m] {
                     Form& owner = m->Owner();
-                    if (owner.Loaded() && P().AcceptsInput(owner) && m->Click) P().Dispatch(owner, m->Click);
+                    if (owner.Loaded() && P().AcceptsInput(owner) && m->Click) P().Post(owner, m->Click);
                 });
             };
-            for (Menu* m : page->Menus()) add(nullptr, m);
+            for (Menu* m : owner->Menus()) add(nullptr, m);
         }
     }
     for (auto& [m, a] : actions_) {
@@ -637,13 +821,15 @@ void ContainerWindow::ShowMenusOf(Form* page) {
         a->setEnabled(m->Enabled);
         if (m->Caption != "-" && a->text() != Q(m->Caption)) a->setText(Q(m->Caption));
     }
-    bool show = page != nullptr;
+    // The window keeps its size when the bar comes or goes: the page area
+    // beneath gives the bar its room.
+    bool show = owner != nullptr;
     if (menuBar()->isVisible() != show) menuBar()->setVisible(show);
 }
 
-bool ContainerWindow::OpenMenu(char accessKey) {
-    if (!menuPage_ || !P().AcceptsInput(*menuPage_)) return false;
-    for (Menu* m : menuPage_->Menus()) {
+bool FrameWindow::OpenMenu(char accessKey) {
+    if (!menuOwner_ || !P().AcceptsInput(*menuOwner_)) return false;
+    for (Menu* m : menuOwner_->Menus()) {
         if (m->Visible && m->Enabled && m->AccessKey() == accessKey) {
             menuBar()->setActiveAction(actions_[m]);
             return true;
@@ -652,30 +838,28 @@ bool ContainerWindow::OpenMenu(char accessKey) {
     return false;
 }
 
-QAction* ContainerWindow::ActionOf(const Menu* m) const {
+QAction* FrameWindow::ActionOf(const Menu* m) const {
     auto it = actions_.find(m);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-int ContainerWindow::MenuBarHeight() const {
-    return menuPage_ && menuWidget() ? menuWidget()->sizeHint().height() : 0;
-}
-
 QAction* ActionOf(const Menu* m) {
-    for (auto& [f, cw] : containers)
-        if (QAction* a = cw->ActionOf(m)) return a;
+    for (auto& [f, fw] : frames)
+        if (QAction* a = fw->ActionOf(m)) return a;
     return nullptr;
 }
 
-void ContainerWindow::closeEvent(QCloseEvent* e) {
+void FrameWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (!form) {
         e->accept();
         return;
     }
     // The container has no handler for being closed: it ends the program,
-    // unless a modal window is open.
-    if (P().AcceptsInput(*form)) P().Unload(*form);
+    // unless a modal window is open. Any other window closes by the window
+    // manager's hand only if it has a control box.
+    if (!P().AcceptsInput(*form)) return;
+    if (form->Kind() == FormKind::Container || form->ControlBox) P().Unload(*form);
 }
 
 }  // namespace forms::qt
@@ -703,37 +887,16 @@ bool Sizable(const Form& f) {
 // changes of place and size reach the window: what the user does to a window
 // with the mouse stays the user's.
 struct Seen {
-    std::uint64_t generation = 0;
     QRect placed;
-    int bar = -1;
 };
 std::map<const Form*, Seen> seen;
 
-void SyncForm(Program& p, Form* f, Seen& seen, bool repaint) {
+// Returns whether the window came on the screen at this turn.
+bool SyncForm(Program& p, Form* f, Seen& seen) {
     QWidget* top = nullptr;
     FormView* v = ViewOf(f);
-    if (f->Kind() == FormKind::Container) {
-        ContainerWindow* cw = containers.count(f) ? containers[f] : nullptr;
-        if (!cw) {
-            cw = new ContainerWindow(f);
-            containers[f] = cw;
-            views[f] = cw->client;
-            cw->setWindowFlags(Qt::Window);
-        }
-        v = cw->client;
-        top = cw;
-        Form* menuPage = nullptr;
-        for (Form* g : p.LoadedForms())
-            if (g->Kind() == FormKind::Page && g->Visible && !g->Menus().empty()) menuPage = g;
-        cw->ShowMenusOf(menuPage);
-        // The page area keeps its size under a menu bar: the window grows by
-        // what Qt's bar takes beyond the room the old one took.
-        int cwPx = PxI(f->ClientWidth()), chPx = PxI(f->ClientHeight());
-        int bar = cw->MenuBarHeight();
-        QSize want(cwPx, chPx + (bar ? bar - PxI(kMenuBarHeight) : 0));
-        if (seen.placed.size() != QSize(cwPx, chPx) || seen.bar != bar) cw->resize(want);
-        seen.bar = bar;
-    } else if (f->Kind() == FormKind::Page) {
+    FrameWindow* frame = frames.count(f) ? frames[f] : nullptr;
+    if (f->Kind() == FormKind::Page) {
         Form* c = p.ContainerForm();
         FormView* parent = c ? ViewOf(c) : nullptr;
         if (!v) {
@@ -743,19 +906,37 @@ void SyncForm(Program& p, Form* f, Seen& seen, bool repaint) {
         v->setGeometry(PxI(f->Left), PxI(f->Top), PxI(f->ClientWidth()), PxI(f->ClientHeight()));
     } else {
         if (!v) {
-            v = new FormView(f, nullptr);
-            v->setWindowFlags(FlagsOf(*f));
+            // The container, and a window with menus, stand in a frame with a menu bar.
+            if (f->Kind() == FormKind::Container || !f->Menus().empty()) {
+                frame = new FrameWindow(f);
+                frames[f] = frame;
+                v = frame->client;
+                frame->setWindowFlags(f->Kind() == FormKind::Container ? Qt::Window : FlagsOf(*f));
+            } else {
+                v = new FormView(f, nullptr);
+                v->setWindowFlags(FlagsOf(*f));
+            }
             views[f] = v;
         }
-        top = v;
+        top = frame ? static_cast<QWidget*>(frame) : v;
+        if (f->Kind() == FormKind::Container) {
+            Form* menuPage = nullptr;
+            for (Form* g : p.LoadedForms())
+                if (g->Kind() == FormKind::Page && g->Visible && !g->Menus().empty()) menuPage = g;
+            frame->ShowMenusOf(menuPage);
+        } else if (frame) {
+            frame->ShowMenusOf(f);
+        }
         QSize client(PxI(f->ClientWidth()), PxI(f->ClientHeight()));
         if (seen.placed.size() != client) {
-            if (Sizable(*f)) v->resize(client);
-            else v->setFixedSize(client);
+            // The container's menu bar takes its room from the pages; a window
+            // of its own keeps its client area below its bar.
+            QSize outer = client;
+            if (frame && f->Kind() != FormKind::Container) outer.rheight() += PxI(kMenuBarHeight);
+            if (Sizable(*f) || f->Kind() == FormKind::Container) top->resize(outer);
+            else top->setFixedSize(outer);
         }
-    }
-    if (top) {
-        QRect placed(PxI(f->Left), PxI(f->Top), PxI(f->ClientWidth()), PxI(f->ClientHeight()));
+        QRect placed(PxI(f->Left), PxI(f->Top), client.width(), client.height());
         if (placed.topLeft() != seen.placed.topLeft() || !seen.placed.isValid()) top->move(placed.topLeft());
         seen.placed = placed;
         if (top->windowTitle() != Q(f->Caption)) top->setWindowTitle(Q(f->Caption));
@@ -768,13 +949,15 @@ void SyncForm(Program& p, Form* f, Seen& seen, bool repaint) {
             top->setWindowIcon(QIcon(pm));
         }
     }
-    v->SyncFromModel(repaint);
+    v->SyncFromModel();
     QWidget* shown = top ? top : v;
     bool visible = f->Visible && !p.Ending();
+    bool cameOn = false;
     if (visible && !shown->isVisible()) {
         if (f->Kind() == FormKind::TopLevel)
-            v->setWindowModality(p.IsModal(*f) ? Qt::ApplicationModal : Qt::NonModal);
+            shown->setWindowModality(p.IsModal(*f) ? Qt::ApplicationModal : Qt::NonModal);
         shown->show();
+        cameOn = true;
         // The offscreen platform (tests) has no stacking of its own to change.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             if (f->Kind() == FormKind::Page) v->raise();
@@ -786,29 +969,32 @@ void SyncForm(Program& p, Form* f, Seen& seen, bool repaint) {
     } else if (!visible && shown->isVisible()) {
         shown->hide();
     }
+    return cameOn;
 }
 
 }  // namespace
 
 void Sync(Program& p) {
-    for (Form* f : p.LoadedForms()) {
-        Seen& s = seen[f];
-        bool repaint = s.generation != p.Generation();
-        s.generation = p.Generation();
-        SyncForm(p, f, s, repaint);
-    }
+    std::vector<FormView*> cameOn;
+    for (Form* f : p.LoadedForms())
+        if (SyncForm(p, f, seen[f])) cameOn.push_back(ViewOf(f));
+    for (auto& [f, frame] : frames) frame->FitClient();
+    // A window that came on the screen takes the keyboard, once every other
+    // window that went has gone (a hidden page gives its focus away).
+    for (FormView* v : cameOn)
+        if (v && v->form && v->form->Kind() != FormKind::Container) v->TakeFocus();
 }
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Detach(Form& f) {
     seen.erase(&f);
-    if (auto it = containers.find(&f); it != containers.end()) {
+    if (auto it = frames.find(&f); it != frames.end()) {
         it->second->form = nullptr;
         it->second->client->form = nullptr;
         it->second->hide();
         it->second->deleteLater();
-        containers.erase(it);
+        frames.erase(it);
         views.erase(&f);
         return;
     }

@@ -6,8 +6,10 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QWidget>
 #include <map>
+#include <utility>
 
 #include "forms/form.h"
 
@@ -17,16 +19,22 @@ class FormView : public QWidget {
 public:
     FormView(Form* form, QWidget* parent);
     Form* form = nullptr;  // null once the window is unloaded
-    void SyncFromModel(bool repaint);
+    void SyncFromModel();
+    // Gives the keyboard to the window: its first control that takes the
+    // focus, else the window itself.
+    void TakeFocus();
     QWidget* WidgetOf(const Control* c) const;
     // Where a control's centre lies in this view, in pixels.
     QPoint CentreOf(const Control& c) const;
+    // Where a control lies in this view, in pixels.
+    QRect RectOf(const Control& c) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool event(QEvent*) override;
@@ -42,28 +50,40 @@ private:
     std::map<const Control*, QWidget*> widgets_;
     std::map<const Control*, std::string> pushedText_;
     std::map<const Control*, int> richVersion_;
+    // The selection last applied to or read from each box: the program's
+    // own setting is applied once, then the user's caret rules.
+    std::map<const Control*, std::pair<int, int>> selSeen_;
+    std::size_t painted_ = 0;  // what the painted controls showed at the last repaint
     const Control* pressed_ = nullptr;
     bool pressedForm_ = false;
     bool pushing_ = false;
 };
 
-class ContainerWindow : public QMainWindow {
+// A top-level window with a menu bar: the container, whose client area
+// holds the pages (with scroll bars where the visible page reaches beyond
+// it), or a window of its own that has menus.
+class FrameWindow : public QMainWindow {
 public:
-    explicit ContainerWindow(Form* form);
+    explicit FrameWindow(Form* form);
     Form* form = nullptr;
     FormView* client = nullptr;
-    // The menus of the visible page stand in the container's menu bar.
-    void ShowMenusOf(Form* page);
+    // The menus of the given window stand in the menu bar (the container's
+    // show those of its visible page).
+    void ShowMenusOf(Form* owner);
     bool OpenMenu(char accessKey);
     QAction* ActionOf(const Menu* m) const;
-    int MenuBarHeight() const;
+    // The client area is at least as large as the visible page.
+    void FitClient();
 
 protected:
     void closeEvent(QCloseEvent*) override;
+    bool event(QEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    Form* menuPage_ = nullptr;
+    Form* menuOwner_ = nullptr;
     std::map<const Menu*, QAction*> actions_;
+    QScrollArea* area_ = nullptr;
 };
 
 // The menu bar's action for a menu item, or null when it is not shown.
