@@ -130,12 +130,11 @@ void Program::RunPosted() {
 void Program::UserActivated(Form& f) {
     if (!modal_.empty() || !f.Loaded()) return;
     Form* now = &f;
-    if (f.Kind() == FormKind::Container) {
-        now = nullptr;
+    // The container stands for its visible page; with none in sight it is
+    // the active window itself.
+    if (f.Kind() == FormKind::Container)
         for (Form* g : zOrder_)
             if (g->Kind() == FormKind::Page && g->Visible && g->Loaded()) { now = g; break; }
-        if (!now) return;
-    }
     // A window that is already the program's active one (the application got
     // the focus back, a message box closed, the platform confirms a window the
     // program showed itself) changes nothing.
@@ -200,8 +199,18 @@ void Program::CheckActivation() {
     if (!modal_.empty()) {
         now = modal_.back();
     } else {
-        for (Form* f : zOrder_)
-            if (f->Visible && f->Loaded() && f->Kind() != FormKind::Container) { now = f; break; }
+        // The window most recently shown or activated; the container only
+        // when the user made it the active window with no page in sight.
+        for (Form* f : zOrder_) {
+            if (!f->Visible || !f->Loaded()) continue;
+            if (f->Kind() == FormKind::Container) {
+                bool pageShown = false;
+                for (Form* g : loadOrder_) pageShown = pageShown || (g->Kind() == FormKind::Page && g->Visible);
+                if (pageShown) continue;
+            }
+            now = f;
+            break;
+        }
     }
     if (now && now != active_) {
         active_ = now;

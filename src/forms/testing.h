@@ -49,6 +49,7 @@ public:
     void Move(const Form& f, Twips x, Twips y);          // onto a point of a window's client area
     void Click(const Control& c);
     void Click(const Form& f, Twips x, Twips y);
+    void DoubleClick(const Control& c);                  // two presses in quick succession
     // Keys go where a keyboard's go: to the widget that has the focus.
     void Type(const std::string& text);                  // typed characters, one key each
     void Press(Key key);

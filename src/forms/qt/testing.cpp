@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <QWindow>
@@ -177,6 +178,19 @@ bool LocateControl(const Control& c, QWindow*& window, QPoint& local) {
     // part that is not scrolled out of the container's sight.
     QPoint centre = v->CentreOf(c);
     QRect shown = v->visibleRegion().boundingRect();
+    if (shown.intersected(v->RectOf(c)).isEmpty()) {
+        // Out of sight in the container: the user scrolls to it first.
+        for (QWidget* p = v->parentWidget(); p; p = p->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget()) {
+                QRect r = v->RectOf(c);
+                QPoint at = v->mapTo(area->widget(), r.center());
+                area->ensureVisible(at.x(), at.y(), r.width() / 2 + 1, r.height() / 2 + 1);
+                QCoreApplication::processEvents();
+                shown = v->visibleRegion().boundingRect();
+                break;
+            }
+        }
+    }
     if (!shown.contains(centre)) {
         QRect part = v->RectOf(c).intersected(shown);
         if (!part.isEmpty()) centre = part.center();
@@ -285,6 +299,18 @@ void User::Click(const Form& f, Twips x, Twips y) {
         QWindow* w;
         QPoint p;
         if (Locate(f, {x, y}, w, p)) ClickAt(w, p);
+    });
+}
+
+void User::DoubleClick(const Control& c) {
+    impl_.Post([&c] {
+        QWindow* w;
+        QPoint p;
+        if (!LocateControl(c, w, p)) return;
+        QPointer<QWindow> window(w);
+        QTest::mouseMove(w, p);
+        if (window) Activate(w);
+        if (window) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
     });
 }
 
@@ -433,13 +459,14 @@ bool User::InMenuBar(const Menu& item) {
 const Menu* User::OpenMenu() {
     const Menu* open = nullptr;
     impl_.Post([&] {
-        QWidget* top = Program::Current().ContainerForm() ? qt::WindowOf(Program::Current().ContainerForm()) : nullptr;
-        auto* mw = qobject_cast<QMainWindow*>(top);
-        auto* bar = mw ? qobject_cast<QMenuBar*>(mw->menuWidget()) : nullptr;
-        if (!bar || !bar->activeAction()) return;
-        for (Form* f : Program::Current().LoadedForms())
-            for (const Menu* m : f->Menus())
-                if (qt::ActionOf(m) == bar->activeAction()) open = m;
+        for (Form* f : Program::Current().LoadedForms()) {
+            auto* mw = qobject_cast<QMainWindow*>(qt::WindowOf(f));
+            auto* bar = mw ? qobject_cast<QMenuBar*>(mw->menuWidget()) : nullptr;
+            if (!bar || !bar->activeAction()) continue;
+            for (Form* g : Program::Current().LoadedForms())
+                for (const Menu* m : g->Menus())
+                    if (qt::ActionOf(m) == bar->activeAction()) open = m;
+        }
     });
     return open;
 }

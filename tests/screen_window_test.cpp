@@ -1,0 +1,310 @@
+// What the user sees and what the keyboard reaches, read off the screen the
+// windows were painted on (not off their models): timed displays painted
+// during their pauses with no input, the keyboard with a window as soon as it
+// shows, selections that stay the user's, the program's own activation
+// between its windows, the container's scroll bars and its size under a menu
+// bar, and the end of a program whose container goes.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "album/gate.h"
+#include "album/hub.h"
+#include "arrays/animations.h"
+#include "arrays/arrays_chapter.h"
+#include "arrays/quiz.h"
+#include "arrays/sorting.h"
+#include "editions/earlier/program.h"
+#include "editions/runtime4/album.h"
+#include "editions/runtime4/anim_sorts.h"
+#include "editions/runtime4/arrays.h"
+#include "editions/runtime4/lessons.h"
+#include "editions/runtime4/program.h"
+#include "editions/runtime4/starter.h"
+#include "forms/qt/views.h"
+#include "forms/testing.h"
+#include "lessons/converter.h"
+#include "lessons/esercizi.h"
+#include "lessons/number_pages.h"
+#include "lessons/programma.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::Key;
+using forms::testing::Options;
+using forms::testing::User;
+namespace r4 = runtime4;
+
+template <class T>
+T& Must(T* p, const char* what) {
+    if (!p) throw std::runtime_error(std::string(what) + " is not open");
+    return *p;
+}
+
+void RunDorvane(const std::function<void(User&)>& script, Options o = {}) {
+    forms::testing::Run(shell::DorvaneProgram(), o, script);
+}
+
+void RunQuadrivels(const std::function<void(User&)>& script) {
+    Options o;
+    for (int i = 1; i <= 12; ++i) o.DiscFiles.push_back("fut" + std::to_string(i) + ".bmp");
+    forms::testing::Run(r4::QuadrivelsProgram(), o, script);
+}
+
+// The size of the container's window on the screen, and whether its client
+// area shows a scroll bar.
+QSize WindowSize(User& u) {
+    QSize s;
+    u.Do([&] { s = forms::qt::WindowOf(Program::Current().ContainerForm())->size(); });
+    return s;
+}
+
+bool ScrollBarShown(User& u) {
+    bool shown = false;
+    u.Do([&] {
+        auto* area = forms::qt::WindowOf(Program::Current().ContainerForm())->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        shown = area && (area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible());
+    });
+    return shown;
+}
+
+// --- timed displays, painted during their pauses, the pointer at rest ---
+
+TEST(Screen, EachStepOfADemonstrationIsPaintedWhileItPauses) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Label3);
+        u.Click(u.Find<arrays::arrays>()->Label4);
+        u.Click(u.Find<arrays::Bubble>()->Label2);
+        arrays::bubblas& demo = Must(u.Find<arrays::bubblas>(), "the demonstration");
+        // From here on nothing moves: no key, no pointer, only time.
+        std::string before = demo.Spiega.Caption;
+        bool changed = false;
+        for (int second = 1; second <= 20; ++second) {
+            u.Wait(1);
+            SCOPED_TRACE("second " + std::to_string(second));
+            ASSERT_TRUE(u.ScreenShowsModel(demo));
+            changed = changed || demo.Spiega.Caption != before;
+        }
+        EXPECT_TRUE(changed) << "the demonstration never moved on";
+    });
+}
+
+TEST(Screen, TheExportWarningIsPaintedForItsWholePause) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Image4);
+        lessons::Esercizi& e = Must(u.Find<lessons::Esercizi>(), "the exercise viewer");
+        EXPECT_EQ(u.ScreenPixels(e.ax, e.ax.ForeColor), 0);
+        u.Click(e.avver);
+        u.Wait(1);
+        EXPECT_TRUE(u.ScreenShowsModel(e));
+        EXPECT_GT(u.ScreenPixels(e.ax, e.ax.ForeColor), 0);
+        u.Wait(7);
+        EXPECT_TRUE(u.ScreenShowsModel(e));
+        EXPECT_GT(u.ScreenPixels(e.ax, e.ax.ForeColor), 0);
+        u.Wait(2);
+        EXPECT_FALSE(e.ax.Visible);
+        EXPECT_TRUE(u.ScreenShowsModel(e));
+        EXPECT_EQ(u.ScreenPixels(e.ax, e.ax.ForeColor), 0);
+    });
+}
+
+TEST(Screen, AQuizExplanationIsPaintedWhileThePointerRestsOnItsResult) {
+    forms::testing::Run(earlier::QuadrivelProgram(), {}, [](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Label3);
+        u.Click(u.Find<arrays::arrays>()->Label1);
+        u.Click(u.Find<arrays::Vettori>()->Label6);
+        arrays::Esercizi_Vett& q = Must(u.Find<arrays::Esercizi_Vett>(), "the quiz");
+        OptionButton* vero[] = {&q.op1, &q.op3, &q.op5, &q.op7};
+        for (OptionButton* o : vero) {
+            u.Click(*o);
+            u.Wait(2);
+        }
+        u.Click(q.ris4);
+        u.Wait(1);
+        ASSERT_FALSE(q.spiega.Caption.empty());
+        EXPECT_TRUE(u.ScreenShowsModel(q));
+        EXPECT_GT(u.ScreenPixels(q.spiega, q.spiega.ForeColor), 0);
+        u.Wait(6);
+        EXPECT_EQ(q.spiega.Caption, "");
+        EXPECT_TRUE(u.ScreenShowsModel(q));
+        EXPECT_EQ(u.ScreenPixels(q.spiega, q.spiega.ForeColor), 0);
+    });
+}
+
+// --- the keyboard ---
+
+TEST(Keyboard, TheConverterReachedByClicksTakesDigitsAndAccessKeysAtOnce) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Label1);
+        u.Click(u.Find<lessons::Quadrivel>()->Label5);
+        lessons::Converter& c = Must(u.Find<lessons::Converter>(), "the converter");
+        EXPECT_TRUE(u.HasFocus(c.txtNumber));
+        u.Type("255");
+        u.Alt('S');
+        EXPECT_TRUE(c.optHexButton.Value.get());
+        EXPECT_EQ(c.txtNumber.Text.get(), "FF");
+        // A click on a base leaves the keyboard with the box.
+        u.Click(c.optOctButton);
+        EXPECT_EQ(c.txtNumber.Text.get(), "377");
+        EXPECT_TRUE(u.HasFocus(c.txtNumber));
+    });
+}
+
+TEST(Keyboard, AnAccessKeyThatNothingClaimsTypesNothing) {
+    Options o;
+    o.Files["ese7.txt"] = "mcd\r\n";
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Image4);
+        lessons::Esercizi& e = Must(u.Find<lessons::Esercizi>(), "the exercise viewer");
+        EXPECT_TRUE(u.HasFocus(e.text));
+        u.Pick(e.mcd);
+        for (char letter : {'E', 'X', 'Q'}) u.Alt(letter);
+        EXPECT_EQ(e.text.Text.get(), "mcd\r\n");
+        EXPECT_EQ(u.OpenMenu(), nullptr);
+        // Text the program wrote shows from its start, the caret there.
+        u.Type("//");
+        EXPECT_EQ(e.text.Text.get(), "//mcd\r\n");
+    }, o);
+}
+
+TEST(Keyboard, TheGateBoxEditsNormallyAfterAGrantedAccess) {
+    Options o;
+    for (int i = 1; i <= 6; ++i) o.DiscFiles.push_back("girl" + std::to_string(i) + ".bmp");
+    RunDorvane([](User& u) {
+        auto reach = [&u]() -> album::Pass& {
+            u.Click(u.Find<album::Disavventure>()->Label2);
+            u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+            return Must(u.Find<album::Pass>(), "the gate");
+        };
+        u.Click(u.Find<shell::Starter>()->Label2);
+        album::Pass& gate = reach();
+        u.Click(gate.RichTextBox1);
+        u.Type("la parola 7kvetra");
+        u.Click(gate.Label1);
+        u.Click(Must(u.Find<album::FutShow_Girl>(), "the gallery").Label4);
+        reach();
+        // The word the check found was selected once; the user's caret rules now.
+        u.Click(gate.RichTextBox1);
+        u.Press(Key::End);
+        u.Type("abc");
+        EXPECT_EQ(gate.RichTextBox1.Text.get(), "la parola 7kvetraabc");
+        for (int i = 0; i < 18; ++i) u.Press(Key::Backspace);
+        u.Type("xy");
+        EXPECT_EQ(gate.RichTextBox1.Text.get(), "laxy");
+    }, o);
+}
+
+TEST(Keyboard, ADoubleClickOnAStepIconStepsOnce) {
+    RunQuadrivels([](User& u) {
+        u.Click(u.Find<r4::Starter>()->Label2);
+        u.Click(u.Find<r4::Disavventure>()->Label2);
+        u.Click(u.Find<r4::FutShow1>()->Label1);
+        r4::FutShow_Image& g = Must(u.Find<r4::FutShow_Image>(), "the fair gallery");
+        u.DoubleClick(*g.v[0]);
+        EXPECT_EQ(g.ima.Picture.Source, "fut2.bmp");
+    });
+}
+
+// --- activation, the container, the end ---
+
+TEST(Windows, ClickingTheContainerAndThenTheFairGalleryActivatesTheGalleryAgain) {
+    RunQuadrivels([](User& u) {
+        u.Click(u.Find<r4::Starter>()->Label2);
+        u.Click(u.Find<r4::Disavventure>()->Label2);
+        r4::FutShow1& fair = *u.Find<r4::FutShow1>();
+        u.Click(fair.Label1);
+        r4::FutShow_Image& g = Must(u.Find<r4::FutShow_Image>(), "the fair gallery");
+        u.Click(*g.v[0]);
+        u.Click(*g.v[1]);
+        EXPECT_EQ(g.ima.Picture.Source, "fut3.bmp");
+        EXPECT_EQ(u.Active(), &g);
+        // The user clicks the container (the fair page is hidden: its bare area).
+        u.Click(*Program::Current().ContainerForm(), 100, 100);
+        EXPECT_NE(u.Active(), &g);
+        EXPECT_EQ(g.ima.Picture.Source, "fut3.bmp");
+        u.Click(g, 100, 100);
+        EXPECT_EQ(u.Active(), &g);
+        EXPECT_EQ(g.ima.Picture.Source, "fut1.bmp");
+    });
+}
+
+TEST(Windows, TheExitEndsTheProgramWithTheFairGalleryHiddenButLoaded) {
+    RunQuadrivels([](User& u) {
+        u.Click(u.Find<r4::Starter>()->Label2);
+        u.Click(u.Find<r4::Disavventure>()->Label2);
+        u.Click(u.Find<r4::FutShow1>()->Label1);
+        r4::FutShow_Image& g = Must(u.Find<r4::FutShow_Image>(), "the fair gallery");
+        u.Click(g.Label4);
+        ASSERT_FALSE(u.Ended());
+        u.Click(Must(u.Find<r4::FutShow1>(), "the fair page").Label4);
+        u.Click(Must(u.Find<r4::Disavventure>(), "the album hub").Label4);
+        u.Click(Must(u.Find<r4::Starter>(), "the main menu").Label4);
+        EXPECT_TRUE(u.Ended());
+    });
+}
+
+TEST(Windows, ThePageOfADemonstrationScrollsWhenItOutgrowsTheContainer) {
+    RunQuadrivels([](User& u) {
+        u.Click(u.Find<r4::Starter>()->Label1);
+        u.Click(u.Find<r4::Programma>()->Label3);
+        u.Click(u.Find<r4::array>()->Label4);
+        r4::Bubble& page = Must(u.Find<r4::Bubble>(), "the bubble page");
+        EXPECT_FALSE(ScrollBarShown(u));
+        u.Click(page.Label2);
+        u.Click(Must(u.Find<r4::bubblas>(), "the demonstration").Label9);
+        // The container is back at the home size with the larger page in it.
+        EXPECT_EQ(Program::Current().ContainerForm()->Height, 5265);
+        EXPECT_TRUE(ScrollBarShown(u));
+        // The user scrolls to the back link, which leads back.
+        u.Click(page.Label4);
+        EXPECT_TRUE(Must(u.Find<r4::array>(), "the arrays page").Visible);
+        EXPECT_FALSE(ScrollBarShown(u));
+    });
+}
+
+TEST(Windows, TheExercisesWindowOfTheVersion4BuildHasItsMenuBar) {
+    RunQuadrivels([](User& u) {
+        u.Click(u.Find<r4::Starter>()->Label2);
+        u.Click(u.Find<r4::Disavventure>()->Image1);
+        r4::Esercizi& e = Must(u.Find<r4::Esercizi>(), "the exercises window");
+        EXPECT_TRUE(u.InMenuBar(e.eser));
+        bool drawn = false;
+        u.Do([&] {
+            auto* w = qobject_cast<QMainWindow*>(forms::qt::WindowOf(&e));
+            drawn = w && w->menuBar()->isVisible() && w->menuBar()->height() > 0 &&
+                    w->menuBar()->actions().size() == 1;
+        });
+        EXPECT_TRUE(drawn);
+    });
+}
+
+TEST(Windows, TheContainerKeepsItsSizeWhenAMenuBarComesAndGoes) {
+    RunDorvane([](User& u) {
+        QSize before = WindowSize(u);
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Image4);
+        lessons::Esercizi& e = Must(u.Find<lessons::Esercizi>(), "the exercise viewer");
+        EXPECT_TRUE(u.InMenuBar(e.matem));
+        EXPECT_EQ(WindowSize(u), before);
+        // The viewer's page fits under the bar: no scroll bar, its back link in sight.
+        EXPECT_FALSE(ScrollBarShown(u));
+        u.Click(e.Label4);
+        EXPECT_EQ(WindowSize(u), before);
+    });
+}
+
+}  // namespace
