@@ -686,7 +686,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
         if (!P().AcceptsInput(*form)) return true;
-        if (me->buttons() == Qt::NoButton && c->MouseMove) P().Dispatch(*form, c->MouseMove);
+        if (me->buttons() == Qt::NoButton && c->MouseMove) P().Post(*form, c->MouseMove);
         return false;
     }
     case QEvent::MouseButtonPress:
