@@ -11,6 +11,11 @@ Form::Design Window(std::string caption, BorderStyle border, Twips width, Twips 
             .BorderStyle = border, .ControlBox = true};
 }
 
+void WithoutHover(Form& f) {
+    f.MouseMove = nullptr;
+    for (Control* c : f.Controls()) c->MouseMove = nullptr;
+}
+
 Label::Design DesignOf(const Label& l) {
     return {.Caption = l.Caption, .Left = l.Left, .Top = l.Top, .Width = l.Width, .Height = l.Height,
             .ForeColor = l.DesignForeColor, .Font = l.Font, .Opaque = l.Opaque, .BackColor = l.BackColor,

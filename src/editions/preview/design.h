@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editions/close_box.h"
 #include "forms/form.h"
 #include "shell/conventions.h"
 
@@ -26,6 +27,17 @@ class Centred : public PopUp {
 public:
     explicit Centred(Design d) : PopUp(std::move(d)) {}
     void Form_Load() override { shell::CenterForm(*this); }
+};
+
+// Nothing in the edition answers the pointer's moves: no link lights up.
+void WithoutHover(Form& f);
+
+// A window of the main program as the edition shows it: the same window with
+// the close box and without its highlight.
+template <class Main>
+class Unlit : public editions::WithCloseBox<Main> {
+public:
+    Unlit() { WithoutHover(*this); }
 };
 
 // Opens a window of the edition modally over the current one; returns when it
