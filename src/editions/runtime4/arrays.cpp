@@ -1,7 +1,7 @@
 #include "editions/runtime4/arrays.h"
 
+#include "arrays/insertion.h"
 #include "editions/runtime4/anim_sorts.h"
-#include "editions/runtime4/arrays_insertion.h"
 #include "editions/runtime4/arrays_quiz.h"
 #include "editions/runtime4/lessons.h"
 
@@ -311,25 +311,14 @@ Inserzione::Inserzione(const arrays::Inserzione& main)
     Wire(Label1.Click, &Inserzione::Label1_Click);
     Wire(Label2.Click, &Inserzione::Label2_Click);
     Wire(Label4.Click, &Inserzione::Label4_Click);
-    shell::HoverHighlight(White, {
-        Lit(Label1, {&Label2, &Label4}),
-        Lit(Label2, {&Label1, &Label4}),
-        Lit(Label4, {&Label1, &Label2}),
-        Resets(*this, {&Label1, &Label2, &Label4}),
-        Resets(imas, {&Label1, &Label2, &Label4}),
-        Resets(down, {&Label1, &Label2, &Label4}),
-        Resets(lax, {&Label1, &Label2, &Label4}),
-    });
+    arrays::InsertionHover(*this);
 }
 
 // The container takes the initialisation's size without moving; the links
 // take the initialisation's places while the overview still shows.
 void Inserzione::Form_Load() {
     ResizeContainer(kArraysResizes[InserzioneLoad]);
-    Label4.Left = 0;
-    Label4.Top = kStartBackTop;
-    Label1.Top = kInitialisation.link1Top;
-    Label2.Top = kInitialisation.link2Top;
+    arrays::InitialisationLayout(*this);
 }
 
 void Inserzione::Form_Activate() {
@@ -340,8 +329,8 @@ void Inserzione::Form_Activate() {
 namespace {
 
 // The container takes the part's size, the page its place, then the container is centred.
-void ShowPart(Inserzione& page, const InsertionPart& part, ArraysRow row) {
-    ShowInsertionPart(page, part, [&page, row](Twips, Twips) {
+void ShowPart(Inserzione& page, const arrays::InsertionPart& part, ArraysRow row) {
+    arrays::ShowInsertionPart(page, part, [&page, row](Twips, Twips) {
         Resize size = kArraysResizes[row];
         size.recentre = false;
         ResizeContainer(size);
@@ -353,8 +342,8 @@ void ShowPart(Inserzione& page, const InsertionPart& part, ArraysRow row) {
 
 }  // namespace
 
-void Inserzione::Label1_Click() { ShowPart(*this, kInitialisation, InserzioneInit); }
-void Inserzione::Label2_Click() { ShowPart(*this, kCycle, InserzioneCycle); }
+void Inserzione::Label1_Click() { ShowPart(*this, arrays::kInsertionInit, InserzioneInit); }
+void Inserzione::Label2_Click() { ShowPart(*this, arrays::kInsertionCycle, InserzioneCycle); }
 
 void Inserzione::Label4_Click() { Go<array>(*this, InserzioneBack); }
 
