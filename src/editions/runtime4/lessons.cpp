@@ -148,11 +148,7 @@ Cicli::Cicli(std::unique_ptr<lessons::Cicli> main)
       Label7(*this, DesignOf(main->Label7)),
       Label5(*this, DesignOf(main->Label5)),
       Label4(*this, DesignOf(main->Label4)),
-      SPY(*this, [&] {
-          Label::Design d = DesignOf(main->SPY);
-          d.ForeColor = Blue;
-          return d;
-      }()),
+      SPY(*this, DesignOf(main->SPY)),
       imax(*this, DesignOf(main->imax)),
       Image1(*this, [&] {
           Image::Design d = At(DesignOf(main->Image1), 6840, 4800, 540, 540);
