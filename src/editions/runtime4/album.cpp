@@ -350,7 +350,9 @@ void FutShow_Image::Label4_Click() {
 
 // --- the gate ---
 
-Pass::Pass() {
+// The hint comes seven seconds after the last move over the small picture:
+// each move starts the one rest over, so rests never pile up.
+Pass::Pass() : album::Pass(kHintSeconds) {
     ButtonFacePage(*this, {&Label1, &Label4});
     Label1.MouseMove = nullptr;
     Label4.MouseMove = nullptr;
@@ -358,7 +360,6 @@ Pass::Pass() {
     ver.MouseMove = nullptr;
     Wire(Label1.Click, &Pass::Label1_Click);
     Wire(Label4.Click, &Pass::Label4_Click);
-    Wire(Image2.MouseMove, &Pass::Image2_MouseMove);
     Wire(MouseMove, &Pass::Form_MouseMove);
 }
 
@@ -374,13 +375,6 @@ void Pass::Label1_Click() {
 }
 
 void Pass::Label4_Click() { ShowPage<FutShow1>(*this, shell::Order::HideFirst); }
-
-// Each move starts a pause of its own, inside the one already running: the
-// hint comes when the latest has run its seven seconds.
-void Pass::Image2_MouseMove() {
-    if (shell::WaitSeconds(*this, kHintSeconds) == forms::Pause::Ending) return;
-    ver.Caption = "LA PASSWORD E':  " + GetSetting("gate/hint-word", "7KVETRA");
-}
 
 void Pass::Form_MouseMove() { ver.Caption = ""; }
 

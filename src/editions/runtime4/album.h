@@ -184,7 +184,6 @@ public:
     Pass();
     void Label1_Click();
     void Label4_Click();
-    void Image2_MouseMove();
     void Form_MouseMove();
 };
 
