@@ -2,6 +2,7 @@
 
 #include "arrays/animations.h"
 #include "arrays/insertion.h"
+#include "arrays/merge.h"
 
 namespace arrays {
 
@@ -94,41 +95,13 @@ Fusione::Fusione() : PopUp(LessonDesign("Ordinamento per Fusione........", 7320,
     Wire(l1.Click, &Fusione::l1_Click);
     Wire(l2.Click, &Fusione::l2_Click);
     Wire(Label4.Click, &Fusione::Label4_Click);
-    // The two part links never reset each other: only one of them is ever shown.
-    shell::HoverHighlight(White, {
-        Lit(l1, {&Label4}),
-        Lit(l2, {&Label4}),
-        Lit(Label4, {&l1, &l2}),
-        Resets(*this, {&Label4, &l1, &l2}),
-    });
+    MergeHover(*this);
 }
 
 void Fusione::Form_Load() { shell::CenterForm(*this); }
 
-// The second part has no text: its picture is stretched over most of the window.
-void Fusione::l2_Click() {
-    imax.Picture = LoadPicture("fus2.bmp");
-    imax.Stretch = true;
-    imax.Height = 4635;
-    imax.Width = 6750;
-    imax.Top = 120;
-    imax.Left = 240;
-    l1.Visible = true;
-    l2.Visible = false;
-    spia.Visible = false;
-}
-
-void Fusione::l1_Click() {
-    imax.Picture = LoadPicture("fus1.bmp");
-    imax.Stretch = false;
-    imax.Height = 5715;
-    imax.Width = 5110;
-    imax.Top = 0;
-    imax.Left = 2160;
-    l1.Visible = false;
-    l2.Visible = true;
-    spia.Visible = true;
-}
+void Fusione::l2_Click() { ShowMergePart(*this, kMergeSecond); }
+void Fusione::l1_Click() { ShowMergePart(*this, kMergeFirst); }
 
 void Fusione::Label4_Click() { Unload(*this); }
 

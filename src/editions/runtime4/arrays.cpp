@@ -1,6 +1,7 @@
 #include "editions/runtime4/arrays.h"
 
 #include "arrays/insertion.h"
+#include "arrays/merge.h"
 #include "editions/runtime4/anim_sorts.h"
 #include "editions/runtime4/arrays_quiz.h"
 #include "editions/runtime4/lessons.h"
@@ -366,12 +367,7 @@ Fusione::Fusione(const arrays::Fusione& main)
     Wire(l1.Click, &Fusione::l1_Click);
     Wire(l2.Click, &Fusione::l2_Click);
     Wire(Label4.Click, &Fusione::Label4_Click);
-    shell::HoverHighlight(White, {
-        Lit(l1, {&Label4}),
-        Lit(l2, {&Label4}),
-        Lit(Label4, {&l1, &l2}),
-        Resets(*this, {&Label4, &l1, &l2}),
-    });
+    arrays::MergeHover(*this);
 }
 
 void Fusione::Form_Activate() {
@@ -379,29 +375,8 @@ void Fusione::Form_Activate() {
     Top = 0;
 }
 
-void Fusione::l2_Click() {
-    imax.Picture = LoadPicture("fus2.bmp");
-    imax.Stretch = true;
-    imax.Height = 4635;
-    imax.Width = 6750;
-    imax.Top = 120;
-    imax.Left = 240;
-    l1.Visible = true;
-    l2.Visible = false;
-    spia.Visible = false;
-}
-
-void Fusione::l1_Click() {
-    imax.Picture = LoadPicture("fus1.bmp");
-    imax.Stretch = false;
-    imax.Height = 5715;
-    imax.Width = 5110;
-    imax.Top = 0;
-    imax.Left = 2160;
-    l1.Visible = false;
-    l2.Visible = true;
-    spia.Visible = true;
-}
+void Fusione::l2_Click() { arrays::ShowMergePart(*this, arrays::kMergeSecond); }
+void Fusione::l1_Click() { arrays::ShowMergePart(*this, arrays::kMergeFirst); }
 
 void Fusione::Label4_Click() { Go<array>(*this, FusioneBack); }
 
