@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "album/galleries.h"
 #include "album/gate.h"
 #include "album/hub.h"
 #include "album/picture_stepper.h"
