@@ -6,24 +6,11 @@
 namespace runtime4 {
 
 using namespace paging;
+using editions::At;
 
 using shell::ShowPage;
 
 namespace {
-
-Label::Design At(Label::Design d, Twips left, Twips top) {
-    d.Left = left;
-    d.Top = top;
-    return d;
-}
-
-Image::Design At(Image::Design d, Twips left, Twips top, Twips width, Twips height) {
-    d.Left = left;
-    d.Top = top;
-    d.Width = width;
-    d.Height = height;
-    return d;
-}
 
 Image::Design SmallIcon(const lessons::Programma& main, Twips left, Twips top) {
     return At(DesignOf(main.Image4), left, top, 480, 480);
