@@ -42,6 +42,16 @@ TEST(Ombrel, StartsCentredInTheInitialisationLayoutWithTheOverview) {
         EXPECT_EQ(w->Label4.Top, 4920);
         for (const Label* l : {&w->Label1, &w->Label2, &w->Label4})
             EXPECT_EQ(l->MousePointer, MousePointer::Default) << l->Caption;
+        // A dialog frame on the desktop's button face, which the links and the text paint behind them.
+        EXPECT_EQ(w->BorderStyle, BorderStyle::FixedDialog);
+        EXPECT_FALSE(w->ShowInTaskbar);
+        EXPECT_EQ(w->BackColor, ButtonFace);
+        for (const Label* l : {&w->lax, &w->Label1, &w->Label2, &w->Label4}) {
+            EXPECT_TRUE(l->Opaque) << l->Caption;
+            EXPECT_EQ(l->BackColor, ButtonFace) << l->Caption;
+        }
+        EXPECT_EQ(w->lax.ForeColor, Navy);
+        EXPECT_EQ(w->Label4.Left, 0);
     });
 }
 
@@ -51,12 +61,23 @@ TEST(Ombrel, EachPartResizesAndRecentresTheWindow) {
         Twips height;
         Twips pictureLeft;
         Twips backTop;
+        Twips link1Top, link2Top;
+        const char* text;
         const char* caption;
     };
     const Part parts[] = {
-        {&Inserzione::Label2, 6060, 1800, 5350, "Ordinamento per Inserzione......(CICLO)...."},
-        {&Inserzione::Label1, 5610, 1560, 4920, "Ordinamento per Inserzione......(INIZIALIZZAZIONE)...."},
-        {&Inserzione::Label2, 6060, 1800, 5350, "Ordinamento per Inserzione......(CICLO)...."},
+        {&Inserzione::Label2, 6060, 1800, 5350, 4560, 4920,
+         "......e un ciclo, nel quale si inseriscono, a partire dalla terza posizione, gli elementi nella sequenza "
+         "già ordinata!!",
+         "Ordinamento per Inserzione......(CICLO)...."},
+        {&Inserzione::Label1, 5610, 1560, 4920, 4080, 4440,
+         "L'algoritmo dell'inserzione si compone di due parti: una inizializ., necessaria per avere in mano due "
+         "carte ordinate, ovvero i primi due elementi del vettore.....",
+         "Ordinamento per Inserzione......(INIZIALIZZAZIONE)...."},
+        {&Inserzione::Label2, 6060, 1800, 5350, 4560, 4920,
+         "......e un ciclo, nel quale si inseriscono, a partire dalla terza posizione, gli elementi nella sequenza "
+         "già ordinata!!",
+         "Ordinamento per Inserzione......(CICLO)...."},
     };
     forms::testing::Run(ombrel::OmbrelProgram(), Disc(), [&](User& u) {
         Inserzione& w = *u.Find<Inserzione>();
@@ -65,10 +86,15 @@ TEST(Ombrel, EachPartResizesAndRecentresTheWindow) {
             u.Click(w.*p.link);
             ExpectCentred(w, 8010, p.height);
             EXPECT_EQ(w.Caption, p.caption);
+            EXPECT_EQ(w.lax.Caption, p.text);
             EXPECT_FALSE(w.down.Visible);
             EXPECT_TRUE(w.imas.Visible);
             EXPECT_FALSE(w.imas.Picture.Empty());
             EXPECT_EQ(w.imas.Left, p.pictureLeft);
+            EXPECT_EQ(w.imas.Top, 120);
+            EXPECT_EQ(w.Label1.Top, p.link1Top);
+            EXPECT_EQ(w.Label2.Top, p.link2Top);
+            EXPECT_EQ(w.Label4.Left, 0);
             EXPECT_EQ(w.Label4.Top, p.backTop);
         }
     });

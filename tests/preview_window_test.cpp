@@ -2,6 +2,9 @@
 // a notice for what the edition leaves out, no hover, and the jokes file read
 // by the jokes window itself.
 #include <gtest/gtest.h>
+#include <strings.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -388,6 +391,55 @@ TEST(PireldaJokes, TheFileIsReadAgainAtEachOpening) {
             EXPECT_TRUE(u.Messages().empty());
         },
         Jokes("{\\rtf1\\ansi {\\b Prima} bomba\\par}"));
+}
+
+// How often the files of a folder are opened, as the kernel sees it. The
+// closes are watched too, though not counted: the kernel merges two like
+// events in a row, so two opens would otherwise count as one.
+class Opens {
+public:
+    explicit Opens(const std::filesystem::path& dir) : fd_(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(fd_, dir.c_str(), IN_OPEN | IN_CLOSE);
+    }
+    ~Opens() { close(fd_); }
+    Opens(const Opens&) = delete;
+    Opens& operator=(const Opens&) = delete;
+
+    // The openings of the file named `name`, in any case, since the last call.
+    int Of(const std::string& name) {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t len; (len = read(fd_, buf, sizeof buf)) > 0;)
+            for (char* p = buf; p < buf + len;) {
+                auto* e = reinterpret_cast<inotify_event*>(p);
+                if ((e->mask & IN_OPEN) && e->len > 0 && strcasecmp(e->name, name.c_str()) == 0) ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        return n;
+    }
+
+private:
+    int fd_;
+};
+
+// One read per opening: nothing else of the window, nor any other window,
+// reads the jokes file.
+TEST(PireldaJokes, EachOpeningReadsTheFileOnce) {
+    RunPirelda(
+        [](User& u) {
+            Opens opens(u.Dir());
+            for (int opening = 1; opening <= 3; ++opening) {
+                SCOPED_TRACE(opening);
+                opens.Of("bombe.rtf");
+                kBombe.open(u);
+                ASSERT_NE(u.Find<pv::Bombe>(), nullptr);
+                EXPECT_EQ(u.Find<pv::Bombe>()->testo.Text.get(), "Una bomba");
+                EXPECT_EQ(opens.Of("bombe.rtf"), 1);
+                kBombe.back(u);
+                EXPECT_EQ(opens.Of("bombe.rtf"), 0);
+            }
+        },
+        Jokes("Una bomba"));
 }
 
 TEST(PireldaJokes, TheDiscsJokesFileAnswersToItsLowerCaseName) {

@@ -411,6 +411,26 @@ TEST(Runtime4AlbumGate, HintAfterSevenSecondsAndTheCheckOfTheWord) {
     });
 }
 
+// However long the pointer wanders over the picture, one rest runs: each move
+// starts it over, and the hint comes seven seconds after the last move.
+TEST(Runtime4AlbumGate, TenThousandMovesOverThePictureMakeOneRest) {
+    RunQuadrivels([](User& u) {
+        r4::FutShow1& fair = ReachFair(u);
+        u.Click(fair.Label2);
+        r4::Pass& gate = Must(u.Find<r4::Pass>(), "the gate");
+        for (int i = 0; i < 10000; ++i) {
+            u.Move(gate, i % 2 == 0 ? 1200 : 1300, 900);
+            if (i % 1000 == 999) u.Wait(1);
+        }
+        EXPECT_EQ(gate.ver.Caption, "") << "ten seconds of moves, none of them rested";
+        u.Wait(5.9);
+        EXPECT_EQ(gate.ver.Caption, "");
+        u.Wait(0.2);
+        EXPECT_EQ(gate.ver.Caption, "LA PASSWORD E':  7KVETRA");
+        EXPECT_FALSE(u.Ended());
+    });
+}
+
 // ---------------------------------------------------------------------------
 
 // Nothing opens the roster, so the test shows it as a switch would. Its rows

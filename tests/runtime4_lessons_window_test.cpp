@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,155 @@ const PageCase kPages[] = {
      [](forms::Form*) { return Labels{}; }, [](forms::Form*) { return Labels{}; },
      [](forms::Form* f) { return &As<C3>(f).Label7; }, 2000, 3000},
 };
+
+// --- where this build puts things, and in which colours ---
+
+// One control of a page as this build's tables give it: its place and, for a
+// label, its text colour; other texts keep the main program's colour.
+struct Place {
+    const char* control;
+    std::function<forms::Control&(forms::Form&)> get;
+    forms::Twips left, top;
+    std::optional<forms::Color> colour;
+};
+
+template <class P, class C>
+Place At(const char* name, C P::*member, forms::Twips left, forms::Twips top,
+         std::optional<forms::Color> colour = {}) {
+    return {name, [member](forms::Form& f) -> forms::Control& { return dynamic_cast<P&>(f).*member; }, left, top,
+            colour};
+}
+
+struct Layout {
+    const char* page;
+    std::function<forms::Form*(User&)> open;
+    std::vector<Place> places;
+};
+
+template <class T>
+forms::Form* Shown(User& u) {
+    return u.Find<T>();
+}
+
+TEST(Runtime4LessonsWindow, EachControlStandsWhereThisBuildsTablesPutItInItsColour) {
+    using forms::Blue, forms::BrightGreen, forms::Cyan, forms::Navy, forms::Red, forms::Yellow;
+    const Layout layouts[] = {
+        {"Starter", Shown<Starter>,
+         {At("Label3", &Starter::Label3, 2520, 3720, Yellow), At("Image1", &Starter::Image1, 1800, 4320),
+          At("title1", &Starter::title1, 480, 120)}},
+        {"Programma",
+         [](User& u) {
+             u.Click(u.Find<Starter>()->Label1);
+             return Shown<Programma>(u);
+         },
+         {At("Image3", &Programma::Image3, 4560, 1800), At("Image4", &Programma::Image4, 6600, 2760),
+          At("Image1", &Programma::Image1, 6000, 2880), At("Image2", &Programma::Image2, 5520, 3120),
+          At("ved", &Programma::ved, 3000, 4320, Navy)}},
+        {"Quadrivel",
+         [](User& u) {
+             ToNumbers(u);
+             return Shown<lessons::Quadrivel>(u);
+         },
+         {At("Image1", &lessons::Quadrivel::Image1, 3360, 2520)}},
+        {"ESADECIMALE",
+         [](User& u) {
+             ToNumbers(u);
+             u.Click(u.Find<lessons::Quadrivel>()->Label3);
+             return Shown<lessons::ESADECIMALE>(u);
+         },
+         {At("Label1", &lessons::ESADECIMALE::Label1, 120, 240, Blue),
+          At("Label2", &lessons::ESADECIMALE::Label2, 120, 2280),
+          At("Image2", &lessons::ESADECIMALE::Image2, 120, 2640)}},
+        {"Ottale",
+         [](User& u) {
+             ToNumbers(u);
+             u.Click(u.Find<lessons::Quadrivel>()->Label2);
+             return Shown<lessons::Ottale>(u);
+         },
+         {At("Label1", &lessons::Ottale::Label1, 360, 120, Blue)}},
+        {"Cicli",
+         [](User& u) {
+             ToAlgoritmi(u);
+             u.Click(u.Find<lessons::Algoritmi>()->Label5);
+             return Shown<Cicli>(u);
+         },
+         {At("Label6", &Cicli::Label6, 120, 120, Red), At("SPY", &Cicli::SPY, 3000, 1080, Navy),
+          At("ved", &Cicli::ved, 4680, 4920, Yellow), At("Image1", &Cicli::Image1, 6840, 4800),
+          At("Label4", &Cicli::Label4, 0, 5040, Blue)}},
+        {"C1",
+         [](User& u) {
+             ToC1(u);
+             return Shown<lessons::C1>(u);
+         },
+         {At("Image1", &lessons::C1::Image1, 3480, 360)}},
+        {"Bombe",
+         [](User& u) {
+             u.Click(u.Find<Starter>()->Label3);
+             return Shown<Bombe>(u);
+         },
+         {At("RichTextBox1", &Bombe::RichTextBox1, 1800, 960), At("Label4", &Bombe::Label4, 0, 5110, Blue)}},
+        {"produzione",
+         [](User& u) {
+             u.Click(u.Find<Starter>()->Label7);
+             return Shown<produzione>(u);
+         },
+         {At("Label2", &shell::produzione::Label2, 120, 960, BrightGreen)}},
+        {"Requisiti",
+         [](User& u) {
+             u.Click(u.Find<Starter>()->Image1);
+             return Shown<Requisiti>(u);
+         },
+         {At("configuration", &shell::Requisiti::Label5, 120, 600, BrightGreen),
+          At("Label3", &shell::Requisiti::Label3, 240, 2640, Red),
+          At("Label4", &shell::Requisiti::Label4, 0, 4540, Cyan)}},
+        {"Esercizi",
+         [](User& u) {
+             u.Click(u.Find<Starter>()->Label1);
+             u.Click(*u.Find<Programma>(), 4800, 2000);  // the large picture, clear of the small icons
+             return Shown<Esercizi>(u);
+         },
+         {At("text", &Esercizi::text, 90, 120), At("Label4", &Esercizi::Label4, 0, 4560, Blue)}},
+    };
+    for (const Layout& l : layouts) {
+        Session([&](User& u) {
+            SCOPED_TRACE(l.page);
+            forms::Form* f = l.open(u);
+            ASSERT_NE(f, nullptr);
+            for (const Place& p : l.places) {
+                SCOPED_TRACE(p.control);
+                forms::Control& c = p.get(*f);
+                EXPECT_FLOAT_EQ(c.Left, p.left);
+                EXPECT_FLOAT_EQ(c.Top, p.top);
+                if (p.colour) EXPECT_EQ(dynamic_cast<Label&>(c).ForeColor, *p.colour);
+            }
+        });
+    }
+}
+
+// Every link of this build paints the button face behind it, also on the
+// requirements' black page; the exercise window's box and link stand on it too.
+TEST(Runtime4LessonsWindow, LinksOnTheBlackPagesStandOnTheButtonFace) {
+    Session([](User& u) {
+        u.Click(u.Find<Starter>()->Image1);
+        auto* r = u.Find<Requisiti>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->BackColor, forms::Black);
+        EXPECT_TRUE(r->Label4.Opaque);
+        EXPECT_EQ(r->Label4.BackColor, forms::ButtonFace);
+        u.Move(r->Label4);
+        EXPECT_EQ(r->Label4.ForeColor, forms::White);
+        u.Move(*r, 6600, 4400);
+        EXPECT_EQ(r->Label4.ForeColor, forms::Cyan);
+        EXPECT_FALSE(r->Label2.Visible) << "no screen sizes in this build";
+        u.Click(r->Label4);
+        // The credits' back link stays transparent on its black page.
+        u.Click(u.Find<Starter>()->Label7);
+        auto* p = u.Find<produzione>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->BackColor, forms::Black);
+        EXPECT_FALSE(p->Label4.Opaque);
+    });
+}
 
 TEST(Runtime4LessonsWindow, PagesTakeTheButtonFaceWithOpaqueLinksAndBlueTexts) {
     for (const PageCase& c : kPages) {

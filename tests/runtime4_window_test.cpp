@@ -8,7 +8,10 @@
 #include "editions/runtime4/lessons.h"
 #include "editions/runtime4/program.h"
 #include "editions/runtime4/starter.h"
+#include "forms/qt/views.h"
 #include "forms/testing.h"
+
+#include <QImage>
 
 namespace {
 
@@ -185,6 +188,34 @@ TEST(Runtime4Window, ExerciseWindowIsModalAndComesBackEmpty) {
         EXPECT_EQ(u.Find<Esercizi>(), nullptr);
         u.Click(*u.Find<Programma>(), 4800, 2000);
         EXPECT_EQ(u.Find<Esercizi>()->text.Text.get(), "");
+    });
+}
+
+// The box is one line drawn nearly the window's height: what is typed stands
+// on its top line, as in a one-line box of the platform, not in the middle.
+TEST(Runtime4Window, ExerciseBoxWritesItsLineAtTheTop) {
+    Session([](User& u) {
+        u.Click(u.Find<Starter>()->Label1);
+        u.Click(*u.Find<Programma>(), 4800, 2000);
+        auto* e = u.Find<Esercizi>();
+        ASSERT_NE(e, nullptr);
+        EXPECT_FALSE(e->text.MultiLine);
+        u.Type(e->text, "Esercizio");
+        QImage img;
+        u.Do([&] { img = forms::qt::ViewOf(e)->WidgetOf(&e->text)->grab().toImage(); });
+        ASSERT_GT(img.height(), 250);
+        // The rows that hold dark ink, inside the frame.
+        int first = -1, last = -1;
+        for (int y = 3; y < img.height() - 3; ++y)
+            for (int x = 3; x < img.width() - 3; ++x)
+                if (qGray(img.pixel(x, y)) < 96) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+        ASSERT_GE(first, 0) << "nothing written";
+        EXPECT_LT(first, 20);
+        EXPECT_LT(last, 40);
     });
 }
 

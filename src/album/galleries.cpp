@@ -15,26 +15,6 @@ constexpr const char* kFun[] = {"divert1.bmp", "divert2.bmp", "divert3.bmp", "di
 constexpr const char* kStudy[] = {"studio1.bmp", "studio2.bmp", "studio3.bmp", "studio4.bmp", "studio5.bmp",
                                   "studio6.bmp", "studio7.bmp", "studio8.bmp", "studio9.bmp"};
 
-// The exhibition's order is the order in which its links were chained, not
-// the numbers of the files.
-constexpr const char* kExhibition[] = {"tec4.bmp", "tec5.bmp", "tec2.bmp", "tec1.bmp", "tec3.bmp",
-                                       "tec6.bmp", "tec7.bmp", "tec8.bmp", "tec9.bmp", "tec10.bmp"};
-constexpr ChainLink kExhibitionLinks[] = {
-    {6720, 5170, Red},  {120, 5040, BrightGreen},  {1560, 5040, BrightGreen}, {3000, 5040, Red},
-    {4440, 5040, BrightGreen}, {5640, 5040, BrightGreen}, {120, 4440, BrightGreen}, {1440, 4440, Red},
-    {2760, 4440, BrightGreen}, {4080, 4320, Red},
-};
-
-constexpr const char* kAttraction[] = {"dolph1.bmp", "dolph2.bmp", "dolph3.bmp", "dolph4.bmp", "dolph5.bmp"};
-constexpr const char* kAttractionCaptions[] = {
-    "Morvino nevilo in Preparazione.....", "Marvezzi in Preparazione.....", "Morvino pronto al Lancio.....",
-    "Marvezzi in Esecuzione.....", "L'ingegnere Americano e la sua Assistente.....",
-};
-constexpr ChainLink kAttractionLinks[] = {
-    {6720, 5170, BrightGreen}, {120, 5040, BrightGreen}, {1560, 5040, BrightGreen},
-    {3000, 5040, Red, Yellow}, {4440, 5040, BrightGreen},
-};
-
 const Gallery kFairGallery{
     .Caption = "Le Immagini della Gita al FuturShow di Bologna.....", .ClientWidth = 8505, .ClientHeight = 5565,
     .BorderStyle = kDialog, .BoxWidth = 8535, .BoxHeight = 5535, .SpotLeft = 7920, .SpotTop = 5040,

@@ -4,6 +4,28 @@
 
 namespace album {
 
+// The pictures of the exhibition and of its attraction, and the " Avanza..."
+// links that step through them, for every build that shows these galleries.
+// The exhibition's order is the order in which its links were chained, not
+// the numbers of the files.
+inline constexpr const char* kExhibition[] = {"tec4.bmp", "tec5.bmp", "tec2.bmp", "tec1.bmp", "tec3.bmp",
+                                              "tec6.bmp", "tec7.bmp", "tec8.bmp", "tec9.bmp", "tec10.bmp"};
+inline constexpr ChainLink kExhibitionLinks[] = {
+    {6720, 5170, Red},         {120, 5040, BrightGreen},  {1560, 5040, BrightGreen}, {3000, 5040, Red},
+    {4440, 5040, BrightGreen}, {5640, 5040, BrightGreen}, {120, 4440, BrightGreen},  {1440, 4440, Red},
+    {2760, 4440, BrightGreen}, {4080, 4320, Red},
+};
+
+inline constexpr const char* kAttraction[] = {"dolph1.bmp", "dolph2.bmp", "dolph3.bmp", "dolph4.bmp", "dolph5.bmp"};
+inline constexpr const char* kAttractionCaptions[] = {
+    "Morvino nevilo in Preparazione.....", "Marvezzi in Preparazione.....", "Morvino pronto al Lancio.....",
+    "Marvezzi in Esecuzione.....", "L'ingegnere Americano e la sua Assistente.....",
+};
+inline constexpr ChainLink kAttractionLinks[] = {
+    {6720, 5170, BrightGreen}, {120, 5040, BrightGreen}, {1560, 5040, BrightGreen},
+    {3000, 5040, Red, Yellow}, {4440, 5040, BrightGreen},
+};
+
 // The trip to the technology fair in Bologna.
 class FutShow_Image : public PictureStepper {
 public:

@@ -26,7 +26,9 @@ const Gallery kGatedGallery{
 
 }  // namespace
 
-Pass::Pass() : Page(shell::PageDesign()) {
+Pass::Pass() : Pass(kRestSeconds) {}
+
+Pass::Pass(int restSeconds) : Page(shell::PageDesign()), restSeconds_(restSeconds) {
     Wire(Label1.Click, &Pass::Label1_Click);
     Wire(Label4.Click, &Pass::Label4_Click);
     Wire(Image2.MouseMove, &Pass::Image2_MouseMove);
@@ -58,8 +60,8 @@ void Pass::Label1_Click() {
 
 void Pass::Label4_Click() { shell::ShowPage<FutShow1>(*this, shell::Order::HideFirst); }
 
-// The hint shows once the pointer has rested four seconds since its last move
-// over the small picture, measured as WaitSeconds measures a pause, with the
+// The hint shows once the pointer has rested four seconds (or the gate's own
+// rest) since its last move over the small picture, measured as WaitSeconds measures a pause, with the
 // page's events going on meanwhile. A move during the rest only starts it over:
 // the handler already waiting waits longer, so pauses never stack up however
 // much the pointer wanders. The hint is the gate's own text, kept apart from
@@ -69,8 +71,8 @@ void Pass::Image2_MouseMove() {
     if (resting_) return;
     resting_ = true;
     Program& p = Program::Current();
-    for (double rested; (rested = Since(restFrom_)) < kRestSeconds;) {
-        p.Yield(kRestSeconds - rested);
+    for (double rested; (rested = Since(restFrom_)) < restSeconds_;) {
+        p.Yield(restSeconds_ - rested);
         if (p.Ending()) return;
     }
     resting_ = false;

@@ -37,7 +37,12 @@ public:
     TextBox Text1{*this, {.Text = GetSetting("gate/access-word", "7kvetra"), .Left = 3840, .Top = 5280,
                           .Width = 3375, .Height = 375}};
 
+protected:
+    // A gate whose hint waits another number of whole seconds after the last move.
+    explicit Pass(int restSeconds);
+
 private:
+    int restSeconds_;
     bool resting_ = false;  // a hint pause is running
     double restFrom_ = 0;   // when the pointer last moved over the small picture
 };

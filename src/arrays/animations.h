@@ -86,7 +86,9 @@ public:
     Label anima{*this, StepMarker()};
     Label Label9{*this, shell::BackLink(5280)};
 
-private:
+protected:
+    // The controls that the script names, by their names: also for the builds
+    // that run this window on a script of their own.
     std::map<std::string_view, Control*> Cast();
 };
 
@@ -129,7 +131,8 @@ public:
     Label anima{*this, StepMarker()};
     Label Label9{*this, shell::BackLink(4540)};
 
-private:
+protected:
+    // The controls that the script names, by their names.
     std::map<std::string_view, Control*> Cast();
 };
 

@@ -66,9 +66,9 @@ public:
     Image imas{*this, {.Left = 1560, .Top = 120, .Border = true, .Visible = false}};
     Label Label4{*this, shell::BackLink(5350)};
 
-private:
-    struct Part;
-    void ShowPart(const Part& part);
+protected:
+    // The lesson in a window of another frame and colour (the stand-alone demonstration).
+    Inserzione(forms::BorderStyle border, Color back);
 };
 
 class Fusione : public PopUp {

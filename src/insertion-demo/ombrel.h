@@ -1,6 +1,7 @@
 #pragma once
 // Ombrel: the insertion-sort lesson of the version-4 build as a program of its
-// own. One window, which sizes and centres itself where the page sized the
+// own. One window, the finished program's lesson on the desktop's button face
+// in a dialog frame, which sizes and centres itself where the page sized the
 // container; closing it ends the program.
 #include "arrays/sorting.h"
 #include "forms/program.h"
@@ -9,25 +10,10 @@ namespace ombrel {
 
 using namespace forms;
 
-class Inserzione : public PopUp {
+class Inserzione : public arrays::Inserzione {
 public:
     Inserzione();
     void Form_Load() override;
-    void Label1_Click();
-    void Label2_Click();
-    void Label4_Click();
-    // This window's own copy: the same formula as every window's.
-    void CenterForm();
-
-    Image down;
-    Label lax;
-    Label Label1;
-    Label Label2;
-    Image imas;
-    Label Label4;
-
-private:
-    explicit Inserzione(const arrays::Inserzione& main);
 };
 
 forms::Definition OmbrelProgram();

@@ -74,9 +74,13 @@ void sponsor::Form_Load() { CenterForm(*this); }
 
 void sponsor::Label4_Click() { Unload(*this); }
 
-Bombe::Bombe()
+Bombe::Bombe() : Bombe(BorderStyle::FixedToolWindow, "BOMBe.rtf") {}
+
+Bombe::Bombe(forms::BorderStyle border, const char* boxFile)
     : PopUp({.Caption = "Le Bombe e le Cavolate di Tutto l'anno....", .ClientWidth = 7860, .ClientHeight = 5460,
-             .BackColor = LightGrey, .BorderStyle = BorderStyle::FixedToolWindow}) {
+             .BackColor = LightGrey, .BorderStyle = border}),
+      RichTextBox1(*this, {.FileName = boxFile, .Left = 1800, .Top = 960, .Width = 4215, .Height = 3375,
+                           .Locked = true, .ScrollBars = ScrollBars::Vertical}) {
     Wire(Label4.Click, &Bombe::Label4_Click);
     HoverHighlight(White, {
         Lit(Label4, {}),

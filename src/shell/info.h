@@ -107,8 +107,8 @@ public:
     void Form_Load() override;
     void Label4_Click();
 
-    RichTextBox RichTextBox1{*this, {.FileName = "BOMBe.rtf", .Left = 1800, .Top = 960, .Width = 4215, .Height = 3375,
-                                     .Locked = true, .ScrollBars = ScrollBars::Vertical}};
+    // Reads the file its design names, "BOMBe.rtf", as the window loads.
+    RichTextBox RichTextBox1;
     Image Image2{*this, {.Picture = "shell/bombe_back.svg", .Left = 360, .Top = 120, .Width = 7095, .Height = 4965,
                          .Stretch = true}};
     Image Image1{*this, {.Picture = "shell/bombe_left.svg", .Left = 120, .Top = 120, .Width = 1215, .Height = 2355,
@@ -116,6 +116,11 @@ public:
     Image Image3{*this, {.Picture = "shell/bombe_right.svg", .Left = 6600, .Top = 3480, .Width = 1170, .Height = 1920,
                          .Stretch = true}};
     Label Label4{*this, BackLink(5110)};
+
+protected:
+    // The jokes window of an edition that frames it otherwise and whose box
+    // names another file, or none ("").
+    Bombe(forms::BorderStyle border, const char* boxFile);
 };
 
 }  // namespace shell

@@ -105,17 +105,17 @@ void RegisterAlbum(forms::Program& p) {
     p.Override<album::Prog_futshow, Prog_futshow>();
     p.Override<album::Topa, Topa>();
     p.Override<album::alunni, alunni>();
-    p.Override<album::FutShow_Image, Boxed<album::FutShow_Image>>();
-    p.Override<album::artec_image, Boxed<album::artec_image>>();
-    p.Override<album::dolph_image, Boxed<album::dolph_image>>();
-    p.Override<album::Mom_edfisica, Boxed<album::Mom_edfisica>>();
-    p.Override<album::Mom_elettr, Boxed<album::Mom_elettr>>();
-    p.Override<album::Mom_Divert, Boxed<album::Mom_Divert>>();
-    p.Override<album::FutShow_Girl, Boxed<album::FutShow_Girl>>();
-    p.Override<album::imax1, Boxed<album::imax1>>();
-    p.Override<album::imax3, Boxed<album::imax3>>();
-    p.Override<album::Mostro_Nebbo, Boxed<album::Mostro_Nebbo>>();
-    p.Override<album::arte, Boxed<album::arte>>();
+    p.Override<album::FutShow_Image, WithCloseBox<album::FutShow_Image>>();
+    p.Override<album::artec_image, WithCloseBox<album::artec_image>>();
+    p.Override<album::dolph_image, WithCloseBox<album::dolph_image>>();
+    p.Override<album::Mom_edfisica, WithCloseBox<album::Mom_edfisica>>();
+    p.Override<album::Mom_elettr, WithCloseBox<album::Mom_elettr>>();
+    p.Override<album::Mom_Divert, WithCloseBox<album::Mom_Divert>>();
+    p.Override<album::FutShow_Girl, WithCloseBox<album::FutShow_Girl>>();
+    p.Override<album::imax1, WithCloseBox<album::imax1>>();
+    p.Override<album::imax3, WithCloseBox<album::imax3>>();
+    p.Override<album::Mostro_Nebbo, WithCloseBox<album::Mostro_Nebbo>>();
+    p.Override<album::arte, WithCloseBox<album::arte>>();
 }
 
 // --- the hub ---

@@ -13,6 +13,7 @@
 #include "album/hub.h"
 #include "album/pictures.h"
 #include "album/roster.h"
+#include "editions/close_box.h"
 #include "forms/program.h"
 #include "shell/info.h"
 
@@ -23,12 +24,7 @@ using namespace forms;
 // Puts the earlier build's versions of the album windows in place of the main program's.
 void RegisterAlbum(forms::Program& p);
 
-// A pop-up of the album that differs only by keeping its close box.
-template <class Base>
-class Boxed : public Base {
-public:
-    Boxed() { this->ControlBox = true; }
-};
+using editions::WithCloseBox;
 
 // The hub: five links, none to the teachers.
 class Disavventure : public album::Disavventure {
@@ -45,7 +41,7 @@ public:
 };
 
 // The study gallery: three pictures, round and round.
-class Mom_studio : public Boxed<album::Mom_studio> {
+class Mom_studio : public WithCloseBox<album::Mom_studio> {
 public:
     static constexpr int Pictures = 3;
     Mom_studio();
@@ -53,19 +49,19 @@ public:
 };
 
 // The fair's day programme: its back link never changes colour.
-class Prog_futshow : public Boxed<album::Prog_futshow> {
+class Prog_futshow : public WithCloseBox<album::Prog_futshow> {
 public:
     Prog_futshow();
 };
 
 // The photograph from the fair, narrower and without a caption.
-class Topa : public Boxed<album::Topa> {
+class Topa : public WithCloseBox<album::Topa> {
 public:
     Topa();
 };
 
 // The roster: the card in its text view only, and the records of the time.
-class alunni : public Boxed<album::alunni> {
+class alunni : public WithCloseBox<album::alunni> {
 public:
     alunni();
     void Name_Click(int row);  // row from 0, in the order of the column

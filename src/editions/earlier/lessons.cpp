@@ -156,7 +156,7 @@ void RegisterLessons(forms::Program& p) {
     p.Override<::arrays::Ripple, WithCloseBox<::arrays::Ripple>>();
     p.Override<::arrays::Inserzione, WithCloseBox<::arrays::Inserzione>>();
     p.Override<::arrays::Fusione, WithCloseBox<::arrays::Fusione>>();
-    // This build's slower demonstrations, replaced once more with the box.
+    // This build's slower demonstrations, with the box.
     p.Override<::arrays::ripplas, WithCloseBox<ripplas>>();
     p.Override<::arrays::bubblas, WithCloseBox<bubblas>>();
 }

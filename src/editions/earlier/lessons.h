@@ -6,6 +6,7 @@
 #include "arrays/animations.h"
 #include "arrays/arrays_chapter.h"
 #include "arrays/sorting.h"
+#include "editions/close_box.h"
 #include "editions/earlier/sorting.h"
 #include "forms/program.h"
 #include "lessons/algor2.h"
@@ -24,13 +25,7 @@ using namespace forms;
 // Puts the earlier build's versions of the lesson pages and pop-ups in place of the main program's.
 void RegisterLessons(forms::Program& p);
 
-// A pop-up that keeps the platform's close box: the box unloads the window
-// and runs nothing of its own.
-template <class Main>
-class WithCloseBox : public Main {
-public:
-    WithCloseBox() { this->ControlBox = true; }
-};
+using editions::WithCloseBox;
 
 // --- number systems ---
 

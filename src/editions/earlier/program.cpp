@@ -19,8 +19,6 @@ forms::Definition QuadrivelProgram() {
         p.Override<lessons::Esercizi, Esercizi>();
         p.Override<::arrays::arrays, ArraysIndex>();
         p.Override<::arrays::Esercizi_Vett, Esercizi_Vett>();
-        p.Override<::arrays::ripplas, ripplas>();
-        p.Override<::arrays::bubblas, bubblas>();
         RegisterLessons(p);
         RegisterAlbum(p);
     };

@@ -38,16 +38,7 @@ const ::arrays::Script& BubbleScript() {
 ripplas::ripplas() { Wire(Label9.Click, &ripplas::Label9_Click); }
 
 void ripplas::Form_Activate() {
-    ::arrays::SortAnimation({*this, anima, Spiega,
-                             {
-                                 {"Label1", &Label1}, {"Label2", &Label2}, {"Label3", &Label3}, {"Label4", &Label4},
-                                 {"Label5", &Label5}, {"Label6", &Label6}, {"Label7", &Label7}, {"Label8", &Label8},
-                                 {"min1", &min1},     {"min2", &min2},     {"min3", &min3},     {"min4", &min4},
-                                 {"min5", &min5},     {"none", &none},     {"lin1", &lin1},     {"lin2", &lin2},
-                                 {"lin3", &lin3},     {"lin4", &lin4},     {"lin5", &lin5},     {"lin6", &lin6},
-                                 {"lin7", &lin7},     {"Lin8", &Lin8},     {"lin9", &lin9},
-                             }},
-                            RippleScript());
+    ::arrays::SortAnimation({*this, anima, Spiega, Cast()}, RippleScript());
 }
 
 // Only this way out gives the container its size of the time, centred again.
@@ -62,15 +53,7 @@ void ripplas::Label9_Click() {
 // --- bubblas ---
 
 void bubblas::Form_Activate() {
-    ::arrays::SortAnimation({*this, anima, Spiega,
-                             {
-                                 {"Label1", &Label1}, {"Label2", &Label2}, {"Label3", &Label3}, {"Label4", &Label4},
-                                 {"Label5", &Label5}, {"min1", &min1},     {"min2", &min2},     {"min3", &min3},
-                                 {"min4", &min4},     {"min5", &min5},     {"none", &none},     {"lin1", &lin1},
-                                 {"Lin2", &Lin2},     {"Lin3", &Lin3},     {"Lin4", &Lin4},     {"fla", &fla},
-                                 {"flag", &flag},
-                             }},
-                            BubbleScript());
+    ::arrays::SortAnimation({*this, anima, Spiega, Cast()}, BubbleScript());
 }
 
 }  // namespace earlier

@@ -1,6 +1,5 @@
 #include "editions/preview/arrays.h"
 
-#include "arrays/arrays_chapter.h"
 #include "editions/preview/starter.h"
 
 namespace preview {
@@ -123,22 +122,5 @@ Matrice::Matrice(const arrays::Matrice& main)
 void Matrice::Label2_Click() { Open<Car_Matrice>(); }
 void Matrice::Label3_Click() { Open<Stampa_Mat>(); }
 void Matrice::Label4_Click() { Unload(*this); }
-
-// --- the lesson windows ---
-
-Lesson::Lesson(const arrays::FlowchartLesson& main)
-    : Centred(Window(main.Caption, main.BorderStyle, main.ClientWidth(), main.ClientHeight())),
-      Label1(*this, DesignOf(main.Label1)),
-      Image1(*this, DesignOf(main.Image1)),
-      Label4(*this, DesignOf(main.Label4)) {
-    Wire(Label4.Click, &Lesson::Label4_Click);
-}
-
-void Lesson::Label4_Click() { Unload(*this); }
-
-Car_Vett::Car_Vett() : Lesson(arrays::Car_Vett{}) {}
-Car_Matrice::Car_Matrice() : Lesson(arrays::Car_Matrice{}) {}
-Stampa_Mat::Stampa_Mat() : Lesson(arrays::Stampa_Mat{}) {}
-Flag::Flag() : Lesson(arrays::Flag{}) {}
 
 }  // namespace preview

@@ -4,15 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "arrays/arrays_chapter.h"
 #include "editions/preview/design.h"
-
-namespace arrays {
-class arrays;
-class Vettori;
-class Stamp_Vett;
-class Matrice;
-class FlowchartLesson;
-}  // namespace arrays
 
 namespace preview {
 
@@ -93,38 +86,11 @@ private:
     explicit Matrice(const arrays::Matrice& main);
 };
 
-// A lesson window of the main program, whole, with its control box and
-// without the highlight of its back link.
-class Lesson : public Centred {
-public:
-    void Label4_Click();
-
-    Label Label1;
-    Image Image1;
-    Label Label4;
-
-protected:
-    explicit Lesson(const arrays::FlowchartLesson& main);
-};
-
-class Car_Vett : public Lesson {
-public:
-    Car_Vett();
-};
-
-class Car_Matrice : public Lesson {
-public:
-    Car_Matrice();
-};
-
-class Stampa_Mat : public Lesson {
-public:
-    Stampa_Mat();
-};
-
-class Flag : public Lesson {
-public:
-    Flag();
-};
+// The main program's lesson windows, whole: with the close box and, as
+// everywhere in the edition, without the highlight of the back link.
+using Car_Vett = Unlit<arrays::Car_Vett>;
+using Car_Matrice = Unlit<arrays::Car_Matrice>;
+using Stampa_Mat = Unlit<arrays::Stampa_Mat>;
+using Flag = Unlit<arrays::Flag>;
 
 }  // namespace preview

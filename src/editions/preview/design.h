@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "editions/close_box.h"
+#include "editions/designs.h"
 #include "forms/form.h"
 #include "shell/conventions.h"
 
@@ -28,6 +30,17 @@ public:
     void Form_Load() override { shell::CenterForm(*this); }
 };
 
+// Nothing in the edition answers the pointer's moves: no link lights up.
+void WithoutHover(Form& f);
+
+// A window of the main program as the edition shows it: the same window with
+// the close box and without its highlight.
+template <class Main>
+class Unlit : public editions::WithCloseBox<Main> {
+public:
+    Unlit() { WithoutHover(*this); }
+};
+
 // Opens a window of the edition modally over the current one; returns when it
 // has been closed.
 template <class T>
@@ -35,30 +48,14 @@ void Open() {
     Get<T>().Show(ShowMode::Modal);
 }
 
-// A control of a main-program window as it was designed.
-Label::Design DesignOf(const Label& l);
-Image::Design DesignOf(const Image& i);
-Line::Design DesignOf(const Line& l);
+// A control of a main-program window as it was designed, and the same
+// design at another place or of another size, or with another caption.
+using editions::At;
+using editions::DesignOf;
+using editions::Saying;
 
-// The same design at another place.
-template <class D>
-D At(D d, Twips left, Twips top) {
-    d.Left = left;
-    d.Top = top;
-    return d;
-}
-// ... and of another size.
-template <class D>
-D At(D d, Twips left, Twips top, Twips width, Twips height) {
-    d = At(std::move(d), left, top);
-    d.Width = width;
-    d.Height = height;
-    return d;
-}
 // A label in another colour.
 Label::Design In(Label::Design d, Color color);
-// A label with another caption.
-Label::Design Saying(Label::Design d, std::string caption);
 // A control taken out of its frame: its place is now counted from the window.
 template <class D>
 D OutOfFrame(D d, Twips frameLeft, Twips frameTop) {
@@ -69,7 +66,7 @@ D OutOfFrame(D d, Twips frameLeft, Twips frameTop) {
 Line::Design OutOfFrame(Line::Design d, Twips frameLeft, Twips frameTop);
 
 // The frame lines of a main-program window, drawn again on this one.
-std::vector<std::unique_ptr<Line>> CopyLines(Form& f, const std::vector<std::unique_ptr<Line>>& lines);
+using editions::CopyLines;
 
 // The platform's own centring at start-up (for a window without a load
 // handler): whole pixels, as the window manager places windows.

@@ -70,19 +70,9 @@ void DEMO::Label4_Click() { Unload(*this); }
 
 // --- Bombe ---
 
-Bombe::Bombe() : Bombe(shell::Bombe{}) {}
-
-// The main program's jokes window with a dialog frame; its text box is filled
-// by the window itself, not from a file named in its design.
-Bombe::Bombe(const shell::Bombe& main)
-    : Centred(Window(main.Caption, BorderStyle::FixedDialog, main.ClientWidth(), main.ClientHeight())),
-      testo(*this, {.Left = 1800, .Top = 960, .Width = 4215, .Height = 3375, .Locked = main.RichTextBox1.Locked,
-                    .ScrollBars = main.RichTextBox1.ScrollBars}),
-      Image2(*this, DesignOf(main.Image2)),
-      Image1(*this, DesignOf(main.Image1)),
-      Image3(*this, DesignOf(main.Image3)),
-      Label4(*this, DesignOf(main.Label4)) {
-    Wire(Label4.Click, &Bombe::Label4_Click);
+Bombe::Bombe() : shell::Bombe(BorderStyle::FixedDialog, "") {
+    ControlBox = true;
+    WithoutHover(*this);
 }
 
 // The whole file, in one read, handed to the box as its text: the box itself
@@ -91,7 +81,5 @@ Bombe::Bombe(const shell::Bombe& main)
 void Bombe::Form_Activate() {
     if (auto text = ReadTextFile("bombe.rtf")) testo.Text = *text;
 }
-
-void Bombe::Label4_Click() { Unload(*this); }
 
 }  // namespace preview

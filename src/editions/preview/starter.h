@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "editions/preview/design.h"
+#include "shell/info.h"
 
 namespace shell {
 class Starter;
-class Bombe;
 }  // namespace shell
 
 namespace preview {
@@ -53,21 +53,15 @@ public:
                          .MousePointer = MousePointer::Hand}};
 };
 
-// The jokes window: the file is read again each time the window comes to the front.
-class Bombe : public Centred {
+// The main program's jokes window with a dialog frame and the close box; its
+// box names no file: the window reads the jokes itself each time it comes to
+// the front.
+class Bombe : public shell::Bombe {
 public:
     Bombe();
     void Form_Activate() override;
-    void Label4_Click();
 
-    RichTextBox testo;
-    Image Image2;
-    Image Image1;
-    Image Image3;
-    Label Label4;
-
-private:
-    explicit Bombe(const shell::Bombe& main);
+    RichTextBox& testo = RichTextBox1;
 };
 
 }  // namespace preview

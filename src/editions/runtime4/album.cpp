@@ -65,26 +65,6 @@ constexpr shell::Segment kFutShowLines[] = {
     {4800, 4680, 4800, 5280},
 };
 
-// The exhibition's order is the order in which its links were chained.
-constexpr const char* kExhibition[] = {"tec4.bmp", "tec5.bmp", "tec2.bmp", "tec1.bmp", "tec3.bmp",
-                                       "tec6.bmp", "tec7.bmp", "tec8.bmp", "tec9.bmp", "tec10.bmp"};
-constexpr album::ChainLink kExhibitionLinks[] = {
-    {6720, 5170, Red},         {120, 5040, BrightGreen},  {1560, 5040, BrightGreen}, {3000, 5040, Red},
-    {4440, 5040, BrightGreen}, {5640, 5040, BrightGreen}, {120, 4440, BrightGreen},  {1440, 4440, Red},
-    {2760, 4440, BrightGreen}, {4080, 4320, Red},
-};
-
-constexpr const char* kAttraction[] = {"dolph1.bmp", "dolph2.bmp", "dolph3.bmp", "dolph4.bmp", "dolph5.bmp"};
-// Kept as the handlers set them, though a page has no caption bar to show them.
-constexpr const char* kAttractionCaptions[] = {
-    "Morvino nevilo in Preparazione.....", "Marvezzi in Preparazione.....", "Morvino pronto al Lancio.....",
-    "Marvezzi in Esecuzione.....", "L'ingegnere Americano e la sua Assistente.....",
-};
-constexpr album::ChainLink kAttractionLinks[] = {
-    {6720, 5170, BrightGreen}, {120, 5040, BrightGreen}, {1560, 5040, BrightGreen},
-    {3000, 5040, Red, Yellow}, {4440, 5040, BrightGreen},
-};
-
 // Where a link waits, hidden, once it has been clicked.
 constexpr Twips kSpotLeft = 6720, kSpotTop = 5170, kParkTop = 5040;
 Twips ParkLeft(int k) { return k == 1 ? 2200 : k == 2 ? 315 : 1000; }
@@ -299,14 +279,16 @@ void ChainedGallery::av_Click(int k) {
     next.Visible = true;
 }
 
-artec_image::artec_image() : ChainedGallery(kExhibition, {}, kExhibitionLinks) {}
+artec_image::artec_image() : ChainedGallery(album::kExhibition, {}, album::kExhibitionLinks) {}
 
 void artec_image::Label4_Click() {
     ShowPage<Artech1>(*this, shell::Order::HideFirst);
     ResizeContainer(kAlbumResizes[ExhibitionBack]);
 }
 
-dolph_image::dolph_image() : ChainedGallery(kAttraction, kAttractionCaptions, kAttractionLinks) {}
+// The captions are kept as the handlers set them, though a page has no caption bar to show them.
+dolph_image::dolph_image()
+    : ChainedGallery(album::kAttraction, album::kAttractionCaptions, album::kAttractionLinks) {}
 
 void dolph_image::Label4_Click() {
     ShowPage<Dolphin>(*this, shell::Order::HideFirst);
@@ -350,7 +332,9 @@ void FutShow_Image::Label4_Click() {
 
 // --- the gate ---
 
-Pass::Pass() {
+// The hint comes seven seconds after the last move over the small picture:
+// each move starts the one rest over, so rests never pile up.
+Pass::Pass() : album::Pass(kHintSeconds) {
     ButtonFacePage(*this, {&Label1, &Label4});
     Label1.MouseMove = nullptr;
     Label4.MouseMove = nullptr;
@@ -358,7 +342,6 @@ Pass::Pass() {
     ver.MouseMove = nullptr;
     Wire(Label1.Click, &Pass::Label1_Click);
     Wire(Label4.Click, &Pass::Label4_Click);
-    Wire(Image2.MouseMove, &Pass::Image2_MouseMove);
     Wire(MouseMove, &Pass::Form_MouseMove);
 }
 
@@ -374,13 +357,6 @@ void Pass::Label1_Click() {
 }
 
 void Pass::Label4_Click() { ShowPage<FutShow1>(*this, shell::Order::HideFirst); }
-
-// Each move starts a pause of its own, inside the one already running: the
-// hint comes when the latest has run its seven seconds.
-void Pass::Image2_MouseMove() {
-    if (shell::WaitSeconds(*this, kHintSeconds) == forms::Pause::Ending) return;
-    ver.Caption = "LA PASSWORD E':  " + GetSetting("gate/hint-word", "7KVETRA");
-}
 
 void Pass::Form_MouseMove() { ver.Caption = ""; }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "album/galleries.h"
 #include "album/gate.h"
 #include "album/hub.h"
 #include "album/picture_stepper.h"
@@ -184,7 +185,6 @@ public:
     Pass();
     void Label1_Click();
     void Label4_Click();
-    void Image2_MouseMove();
     void Form_MouseMove();
 };
 

@@ -1,6 +1,7 @@
 #include "editions/runtime4/anim_sorts.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "editions/runtime4/arrays.h"
@@ -10,8 +11,7 @@ namespace runtime4 {
 using arrays::Change;
 using arrays::Script;
 using arrays::Step;
-using chapter::DesignOf;
-using chapter::Opaque;
+using chapter::MakeOpaque;
 
 namespace {
 
@@ -56,15 +56,12 @@ Script MakeBubble() {
     return s;
 }
 
-Form::Design WindowOf(const Form& main) {
-    return {.Caption = main.Caption, .ClientWidth = main.ClientWidth(), .ClientHeight = main.ClientHeight(),
-            .BackColor = ButtonFace, .BorderStyle = main.BorderStyle, .ControlBox = true};
-}
-
-std::vector<std::unique_ptr<Line>> CopyLines(Form& f, const std::vector<std::unique_ptr<Line>>& lines) {
-    std::vector<std::unique_ptr<Line>> copies;
-    for (const auto& l : lines) copies.push_back(std::make_unique<Line>(f, chapter::DesignOf(*l)));
-    return copies;
+// The window keeps its close box and takes the desktop's button face, which
+// the numbers and the back link paint behind their captions.
+void OnButtonFace(Form& f, std::initializer_list<Label*> opaque) {
+    f.BackColor = ButtonFace;
+    f.ControlBox = true;
+    for (Label* l : opaque) MakeOpaque(*l);
 }
 
 }  // namespace
@@ -79,30 +76,10 @@ const Script& BubbleScript4() {
     return s;
 }
 
-ripplas::ripplas() : ripplas(arrays::ripplas{}) {}
-
-ripplas::ripplas(const arrays::ripplas& m)
-    : PopUp(WindowOf(m)),
-      Row(CopyLines(*this, m.Row)),
-      lin1(*this, DesignOf(m.lin1)), lin2(*this, DesignOf(m.lin2)), lin3(*this, DesignOf(m.lin3)),
-      lin4(*this, DesignOf(m.lin4)), lin5(*this, DesignOf(m.lin5)), lin6(*this, DesignOf(m.lin6)),
-      lin7(*this, DesignOf(m.lin7)), Lin8(*this, DesignOf(m.Lin8)), lin9(*this, DesignOf(m.lin9)),
-      Label1(*this, Opaque(DesignOf(m.Label1))), Label2(*this, Opaque(DesignOf(m.Label2))),
-      Label3(*this, Opaque(DesignOf(m.Label3))), Label4(*this, Opaque(DesignOf(m.Label4))),
-      Label5(*this, Opaque(DesignOf(m.Label5))), Label6(*this, Opaque(DesignOf(m.Label6))),
-      Label7(*this, Opaque(DesignOf(m.Label7))), Label8(*this, Opaque(DesignOf(m.Label8))),
-      min1(*this, DesignOf(m.min1)), min2(*this, DesignOf(m.min2)), min3(*this, DesignOf(m.min3)),
-      min4(*this, DesignOf(m.min4)), min5(*this, DesignOf(m.min5)), none(*this, DesignOf(m.none)),
-      Image2(*this, DesignOf(m.Image2)),
-      Spiega(*this, DesignOf(m.Spiega)),
-      Image1(*this, DesignOf(m.Image1)),
-      anima(*this, DesignOf(m.anima)),
-      Label9(*this, Opaque(DesignOf(m.Label9))) {
+ripplas::ripplas() {
+    OnButtonFace(*this, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9});
     Wire(Label9.Click, &ripplas::Label9_Click);
-    shell::HoverHighlight(White, {shell::Lit(Label9, {}), shell::Resets(*this, {&Label9})});
 }
-
-void ripplas::Form_Load() { shell::CenterForm(*this); }
 
 void ripplas::Form_Activate() { arrays::SortAnimation({*this, anima, Spiega, Cast()}, RippleScript4()); }
 
@@ -112,57 +89,16 @@ void ripplas::Label9_Click() {
     chapter::ResizeContainer(kArraysResizes[RipplasBack]);
 }
 
-std::map<std::string_view, Control*> ripplas::Cast() {
-    return {
-        {"Label1", &Label1}, {"Label2", &Label2}, {"Label3", &Label3}, {"Label4", &Label4},
-        {"Label5", &Label5}, {"Label6", &Label6}, {"Label7", &Label7}, {"Label8", &Label8},
-        {"min1", &min1},     {"min2", &min2},     {"min3", &min3},     {"min4", &min4},
-        {"min5", &min5},     {"none", &none},     {"lin1", &lin1},     {"lin2", &lin2},
-        {"lin3", &lin3},     {"lin4", &lin4},     {"lin5", &lin5},     {"lin6", &lin6},
-        {"lin7", &lin7},     {"Lin8", &Lin8},     {"lin9", &lin9},
-    };
-}
-
-bubblas::bubblas() : bubblas(arrays::bubblas{}) {}
-
-bubblas::bubblas(const arrays::bubblas& m)
-    : PopUp(WindowOf(m)),
-      Row(CopyLines(*this, m.Row)),
-      lin1(*this, DesignOf(m.lin1)), Lin2(*this, DesignOf(m.Lin2)), Lin3(*this, DesignOf(m.Lin3)),
-      Lin4(*this, DesignOf(m.Lin4)),
-      Label1(*this, Opaque(DesignOf(m.Label1))), Label2(*this, Opaque(DesignOf(m.Label2))),
-      Label3(*this, Opaque(DesignOf(m.Label3))), Label4(*this, Opaque(DesignOf(m.Label4))),
-      Label5(*this, Opaque(DesignOf(m.Label5))),
-      min1(*this, DesignOf(m.min1)), min2(*this, DesignOf(m.min2)), min3(*this, DesignOf(m.min3)),
-      min4(*this, DesignOf(m.min4)), min5(*this, DesignOf(m.min5)), none(*this, DesignOf(m.none)),
-      fla(*this, DesignOf(m.fla)),
-      flag(*this, DesignOf(m.flag)),
-      Image2(*this, DesignOf(m.Image2)),
-      Spiega(*this, DesignOf(m.Spiega)),
-      Image3(*this, DesignOf(m.Image3)),
-      anima(*this, DesignOf(m.anima)),
-      Label9(*this, Opaque(DesignOf(m.Label9))) {
+bubblas::bubblas() {
+    OnButtonFace(*this, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label9});
     Wire(Label9.Click, &bubblas::Label9_Click);
-    shell::HoverHighlight(White, {shell::Lit(Label9, {}), shell::Resets(*this, {&Label9})});
 }
-
-void bubblas::Form_Load() { shell::CenterForm(*this); }
 
 void bubblas::Form_Activate() { arrays::SortAnimation({*this, anima, Spiega, Cast()}, BubbleScript4()); }
 
 void bubblas::Label9_Click() {
     Unload(*this);
     chapter::ResizeContainer(kArraysResizes[BubblasBack]);
-}
-
-std::map<std::string_view, Control*> bubblas::Cast() {
-    return {
-        {"Label1", &Label1}, {"Label2", &Label2}, {"Label3", &Label3}, {"Label4", &Label4},
-        {"Label5", &Label5}, {"min1", &min1},     {"min2", &min2},     {"min3", &min3},
-        {"min4", &min4},     {"min5", &min5},     {"none", &none},     {"lin1", &lin1},
-        {"Lin2", &Lin2},     {"Lin3", &Lin3},     {"Lin4", &Lin4},     {"fla", &fla},
-        {"flag", &flag},
-    };
 }
 
 }  // namespace runtime4

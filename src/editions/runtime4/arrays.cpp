@@ -1,7 +1,8 @@
 #include "editions/runtime4/arrays.h"
 
+#include "arrays/insertion.h"
+#include "arrays/merge.h"
 #include "editions/runtime4/anim_sorts.h"
-#include "editions/runtime4/arrays_insertion.h"
 #include "editions/runtime4/arrays_quiz.h"
 #include "editions/runtime4/lessons.h"
 
@@ -311,25 +312,14 @@ Inserzione::Inserzione(const arrays::Inserzione& main)
     Wire(Label1.Click, &Inserzione::Label1_Click);
     Wire(Label2.Click, &Inserzione::Label2_Click);
     Wire(Label4.Click, &Inserzione::Label4_Click);
-    shell::HoverHighlight(White, {
-        Lit(Label1, {&Label2, &Label4}),
-        Lit(Label2, {&Label1, &Label4}),
-        Lit(Label4, {&Label1, &Label2}),
-        Resets(*this, {&Label1, &Label2, &Label4}),
-        Resets(imas, {&Label1, &Label2, &Label4}),
-        Resets(down, {&Label1, &Label2, &Label4}),
-        Resets(lax, {&Label1, &Label2, &Label4}),
-    });
+    arrays::InsertionHover(*this);
 }
 
 // The container takes the initialisation's size without moving; the links
 // take the initialisation's places while the overview still shows.
 void Inserzione::Form_Load() {
     ResizeContainer(kArraysResizes[InserzioneLoad]);
-    Label4.Left = 0;
-    Label4.Top = kStartBackTop;
-    Label1.Top = kInitialisation.link1Top;
-    Label2.Top = kInitialisation.link2Top;
+    arrays::InitialisationLayout(*this);
 }
 
 void Inserzione::Form_Activate() {
@@ -340,8 +330,8 @@ void Inserzione::Form_Activate() {
 namespace {
 
 // The container takes the part's size, the page its place, then the container is centred.
-void ShowPart(Inserzione& page, const InsertionPart& part, ArraysRow row) {
-    ShowInsertionPart(page, part, [&page, row](Twips, Twips) {
+void ShowPart(Inserzione& page, const arrays::InsertionPart& part, ArraysRow row) {
+    arrays::ShowInsertionPart(page, part, [&page, row](Twips, Twips) {
         Resize size = kArraysResizes[row];
         size.recentre = false;
         ResizeContainer(size);
@@ -353,8 +343,8 @@ void ShowPart(Inserzione& page, const InsertionPart& part, ArraysRow row) {
 
 }  // namespace
 
-void Inserzione::Label1_Click() { ShowPart(*this, kInitialisation, InserzioneInit); }
-void Inserzione::Label2_Click() { ShowPart(*this, kCycle, InserzioneCycle); }
+void Inserzione::Label1_Click() { ShowPart(*this, arrays::kInsertionInit, InserzioneInit); }
+void Inserzione::Label2_Click() { ShowPart(*this, arrays::kInsertionCycle, InserzioneCycle); }
 
 void Inserzione::Label4_Click() { Go<array>(*this, InserzioneBack); }
 
@@ -377,12 +367,7 @@ Fusione::Fusione(const arrays::Fusione& main)
     Wire(l1.Click, &Fusione::l1_Click);
     Wire(l2.Click, &Fusione::l2_Click);
     Wire(Label4.Click, &Fusione::Label4_Click);
-    shell::HoverHighlight(White, {
-        Lit(l1, {&Label4}),
-        Lit(l2, {&Label4}),
-        Lit(Label4, {&l1, &l2}),
-        Resets(*this, {&Label4, &l1, &l2}),
-    });
+    arrays::MergeHover(*this);
 }
 
 void Fusione::Form_Activate() {
@@ -390,29 +375,8 @@ void Fusione::Form_Activate() {
     Top = 0;
 }
 
-void Fusione::l2_Click() {
-    imax.Picture = LoadPicture("fus2.bmp");
-    imax.Stretch = true;
-    imax.Height = 4635;
-    imax.Width = 6750;
-    imax.Top = 120;
-    imax.Left = 240;
-    l1.Visible = true;
-    l2.Visible = false;
-    spia.Visible = false;
-}
-
-void Fusione::l1_Click() {
-    imax.Picture = LoadPicture("fus1.bmp");
-    imax.Stretch = false;
-    imax.Height = 5715;
-    imax.Width = 5110;
-    imax.Top = 0;
-    imax.Left = 2160;
-    l1.Visible = false;
-    l2.Visible = true;
-    spia.Visible = true;
-}
+void Fusione::l2_Click() { arrays::ShowMergePart(*this, arrays::kMergeSecond); }
+void Fusione::l1_Click() { arrays::ShowMergePart(*this, arrays::kMergeFirst); }
 
 void Fusione::Label4_Click() { Go<array>(*this, FusioneBack); }
 

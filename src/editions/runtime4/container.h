@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "editions/designs.h"
 #include "shell/container.h"
 
 namespace runtime4 {
@@ -67,9 +68,8 @@ inline constexpr ContainerResize kResizes[] = {
 };
 
 // A control of a main-program window as it was designed, to set it down again here.
-Label::Design DesignOf(const Label& l);
-Image::Design DesignOf(const Image& i);
-std::vector<std::unique_ptr<Line>> CopyLines(Form& f, const std::vector<std::unique_ptr<Line>>& lines);
+using editions::CopyLines;
+using editions::DesignOf;
 
 }  // namespace paging
 }  // namespace runtime4

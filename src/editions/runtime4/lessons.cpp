@@ -6,24 +6,11 @@
 namespace runtime4 {
 
 using namespace paging;
+using editions::At;
 
 using shell::ShowPage;
 
 namespace {
-
-Label::Design At(Label::Design d, Twips left, Twips top) {
-    d.Left = left;
-    d.Top = top;
-    return d;
-}
-
-Image::Design At(Image::Design d, Twips left, Twips top, Twips width, Twips height) {
-    d.Left = left;
-    d.Top = top;
-    d.Width = width;
-    d.Height = height;
-    return d;
-}
 
 Image::Design SmallIcon(const lessons::Programma& main, Twips left, Twips top) {
     return At(DesignOf(main.Image4), left, top, 480, 480);
@@ -148,11 +135,7 @@ Cicli::Cicli(std::unique_ptr<lessons::Cicli> main)
       Label7(*this, DesignOf(main->Label7)),
       Label5(*this, DesignOf(main->Label5)),
       Label4(*this, DesignOf(main->Label4)),
-      SPY(*this, [&] {
-          Label::Design d = DesignOf(main->SPY);
-          d.ForeColor = Blue;
-          return d;
-      }()),
+      SPY(*this, DesignOf(main->SPY)),
       imax(*this, DesignOf(main->imax)),
       Image1(*this, [&] {
           Image::Design d = At(DesignOf(main->Image1), 6840, 4800, 540, 540);

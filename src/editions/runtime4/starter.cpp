@@ -124,7 +124,11 @@ produzione::produzione() {
 
 // --- Requisiti ---
 
+// The back link paints the button face, like every opaque link of this
+// build, on the black page.
 Requisiti::Requisiti() {
+    Label4.Opaque = true;
+    Label4.BackColor = ButtonFace;
     Label2.Visible = false;
     Label3.ForeColor = Red;
     Label3.Left = 240;

@@ -310,6 +310,9 @@ void FormView::SyncWidget(Control* c) {
                 w = e;
             } else {
                 auto* e = new QLineEdit(this);
+                // A one-line box of the platform writes its line at the top,
+                // however high the box is drawn.
+                e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 QObject::connect(e, &QLineEdit::textEdited, this, [this, tb](const QString& q) {
                     if (pushing_ || !form) return;
                     std::string t = q.toStdString();
