@@ -146,7 +146,8 @@ TEST(Quadrivel, ExportOffersCFilesAndFailsInEnglish) {
             if (!c.answer.empty()) u.AnswerSave((u.Dir() / c.answer).string());
             u.Click(v.Label1);
             ASSERT_FALSE(u.SaveRequests().empty()) << c.name;
-            EXPECT_EQ(v.CMDialog1.Filter, earlier::kExportFilter);
+            EXPECT_EQ(v.CMDialog1.Filter,
+                      "All Files (*.*)|*.*|File Per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt");
             EXPECT_EQ(v.CMDialog1.FilterIndex, 2);
             if (c.fails) {
                 ASSERT_EQ(u.Messages().size(), 1u) << c.name;

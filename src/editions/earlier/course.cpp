@@ -1,6 +1,5 @@
 #include "editions/earlier/course.h"
 
-#include "forms/files.h"
 
 namespace earlier {
 
@@ -40,67 +39,29 @@ void Programma::Image3_Click() { ShowPage<lessons::Esercizi>(*this); }
 
 // --- Esercizi ---
 
-const std::array<Exercise, 13> kExercises = {{
-    {&lessons::Esercizi::pxxxx, "ese13.txt"},      {&lessons::Esercizi::agenzia, "ese1.txt"},
-    {&lessons::Esercizi::calcol, "ese3.txt"},      {&lessons::Esercizi::carvett, "ese4.txt"},
-    {&lessons::Esercizi::maxnvett, "ese5.txt"},    {&lessons::Esercizi::minmaxuvett, "ese8.txt"},
-    {&lessons::Esercizi::matpermat, "ese6.txt"},   {&lessons::Esercizi::mcd, "ese7.txt"},
-    {&lessons::Esercizi::minmaxpermat, "ese9.txt"}, {&lessons::Esercizi::funzas, "ese12.txt"},
-    {&lessons::Esercizi::pardisp, "ese11.txt"},    {&lessons::Esercizi::aiken, "ese2.txt"},
-    {&lessons::Esercizi::factotum, "ese10.txt"},
-}};
+const lessons::Esercizi::Exercise kExercises[13] = {
+    {&Esercizi::pxxxx, "ese13.txt"},       {&Esercizi::agenzia, "ese1.txt"},
+    {&Esercizi::calcol, "ese3.txt"},       {&Esercizi::carvett, "ese4.txt"},
+    {&Esercizi::maxnvett, "ese5.txt"},     {&Esercizi::minmaxuvett, "ese8.txt"},
+    {&Esercizi::matpermat, "ese6.txt"},    {&Esercizi::mcd, "ese7.txt"},
+    {&Esercizi::minmaxpermat, "ese9.txt"}, {&Esercizi::funzas, "ese12.txt"},
+    {&Esercizi::pardisp, "ese11.txt"},     {&Esercizi::aiken, "ese2.txt"},
+    {&Esercizi::factotum, "ese10.txt"},
+};
 
-namespace {
+const lessons::Esercizi::Edition kViewer = {
+    kExercises,
+    "All Files (*.*)|*.*|File Per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt",
+    "Error occurred while trying to close file, please retry.",
+    16,
+};
 
-// As the main program writes it: CR LF after the text, in the disc's code
-// page, and the old file replaced only once the new one is whole.
-bool Export(const std::string& name, const std::string& text) {
-    if (name.empty()) return false;
-    auto bytes = forms::ToCp1252(text + "\r\n");
-    if (!bytes) return false;
-    return forms::ReplaceFile(forms::ResolvePath(name), *bytes);
-}
-
-}  // namespace
-
-Esercizi::Esercizi() {
+Esercizi::Esercizi() : lessons::Esercizi(kViewer) {
     Height = Height - 60;  // 4575 of client area instead of 4635
     text.Height = 3855;
     ax.BackColor = ButtonFace;
     // The list of names, the dice and the automata came later.
-    nomix.Visible = false;
-    dads.Visible = false;
-    sixty.Visible = false;
-    automax.Visible = false;
-    nomix.Click = nullptr;
-    dads.Click = nullptr;
-    automax.Click = nullptr;
-    for (const Exercise& e : kExercises) {
-        const char* file = e.file;
-        (this->*e.item).Click = [this, file] { ReadExercise(file); };
-    }
-    Wire(Label1.Click, &Esercizi::Label1_Click);
-    Wire(avver.Click, &Esercizi::avver_Click);
-}
-
-void Esercizi::Label1_Click() {
-    CMDialog1.Filter = kExportFilter;
-    CMDialog1.FilterIndex = 2;
-    CMDialog1.ShowSave();
-    filename = CMDialog1.FileName;
-    if (!Export(filename, text.Text)) MsgBox(kExportError, MessageIcon::Exclamation);
-}
-
-void Esercizi::avver_Click() {
-    text.Height = 3015;
-    avver.Visible = false;
-    Line1.Visible = false;
-    Line2.Visible = false;
-    Line3.Visible = false;
-    ax.Visible = true;
-    if (shell::WaitSeconds(*this, 16) == Pause::Ending) return;
-    text.Height = 3855;
-    ax.Visible = false;
+    for (Menu* later : {&nomix, &dads, &sixty, &automax}) later->Visible = false;
 }
 
 // --- ArraysIndex ---
