@@ -97,6 +97,8 @@ constexpr Card kCards[15] = {
 
 void RegisterAlbum(forms::Program& p) {
     p.Override<album::Disavventure, Disavventure>();
+    p.Override<album::FutShow1, FutShow1>();
+    p.Override<album::Dolphin, Dolphin>();
     p.Override<album::Quotidiano, Quotidiano>();
     p.Override<album::imax2, imax2>();
     p.Override<shell::Thanks, Thanks>();
@@ -134,6 +136,23 @@ Disavventure::Disavventure() {
         Lit(Label5, {&Label3, &Label1, &Label2}),
         Resets(Image1, {&Label1, &Label2, &Label3, &Label4, &Label5}),
     });
+}
+
+// --- the fair ---
+
+FutShow1::FutShow1() {
+    Image3.Left = 6240;
+    Image3.Top = 3420;
+    Image2.Left = 6225;
+    Image2.Top = 4280;
+}
+
+// --- the dolphins ---
+
+Dolphin::Dolphin() {
+    Label3.ForeColor = Blue;
+    Label3.Font = {"Comic Sans MS", 9.75f, true};
+    Label3.Left = 4080;
 }
 
 // --- daily life ---
