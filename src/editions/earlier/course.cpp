@@ -16,6 +16,10 @@ Starter::Starter() {
     Label6.Top = 1680;
     Label6.Width = 3975;
     Image1.ToolTipText = "";
+    // The corner right of the school's name starts higher.
+    Line1.Y1 = 2040;
+    Line1.Y2 = 2040;
+    Line2.Y1 = 2040;
 }
 
 // --- Programma ---
