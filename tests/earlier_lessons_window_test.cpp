@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,6 +35,15 @@ void RunQuadrivel(const std::function<void(User&)>& script) {
 }
 
 // --- the differing designs ---
+
+// A control of a window, reached on the program's thread (loading the window
+// if it is not loaded yet).
+template <class C>
+C& Reach(User& u, const std::function<C&()>& control) {
+    C* c = nullptr;
+    u.Do([&] { c = &control(); });
+    return *c;
+}
 
 // A control of a page as the program loads it, with its colour and place.
 struct Restyled {
@@ -71,13 +81,11 @@ TEST(QuadrivelLessons, ExplanatoryTextsAreBlueAndStandWhereThatBuildPutThem) {
     RunQuadrivel([&](User& u) {
         for (const Restyled& r : rows) {
             SCOPED_TRACE(r.what);
-            Label* l = nullptr;
-            u.Do([&] { l = &r.label(); });
-            ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->ForeColor, r.foreColor);
+            Label& l = Reach(u, r.label);
+            EXPECT_EQ(l.ForeColor, r.foreColor);
             if (r.left >= 0) {
-                EXPECT_EQ(l->Left, r.left);
-                EXPECT_EQ(l->Top, r.top);
+                EXPECT_EQ(l.Left, r.left);
+                EXPECT_EQ(l.Top, r.top);
             }
         }
     });
@@ -103,11 +111,9 @@ TEST(QuadrivelLessons, PicturesStandWhereThatBuildPutThem) {
     RunQuadrivel([&](User& u) {
         for (const Placed& r : rows) {
             SCOPED_TRACE(r.what);
-            Image* i = nullptr;
-            u.Do([&] { i = &r.image(); });
-            ASSERT_NE(i, nullptr);
-            EXPECT_EQ(i->Left, r.left);
-            EXPECT_EQ(i->Top, r.top);
+            Image& i = Reach(u, r.image);
+            EXPECT_EQ(i.Left, r.left);
+            EXPECT_EQ(i.Top, r.top);
         }
     });
 }
@@ -157,14 +163,9 @@ TEST(QuadrivelLessons, LinesOfItsOwnStandWhereThatBuildDrewThem) {
     RunQuadrivel([&](User& u) {
         for (const Drawn& r : rows) {
             SCOPED_TRACE(r.what);
-            Line* l = nullptr;
-            u.Do([&] { l = &r.line(); });
-            ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->X1, r.x1);
-            EXPECT_EQ(l->Y1, r.y1);
-            EXPECT_EQ(l->X2, r.x2);
-            EXPECT_EQ(l->Y2, r.y2);
-            EXPECT_TRUE(l->Visible);
+            Line& l = Reach(u, r.line);
+            EXPECT_EQ((std::array<Twips, 4>{l.X1, l.Y1, l.X2, l.Y2}), (std::array<Twips, 4>{r.x1, r.y1, r.x2, r.y2}));
+            EXPECT_TRUE(l.Visible);
         }
     });
     // The main program's corner starts lower.

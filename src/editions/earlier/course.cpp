@@ -1,5 +1,9 @@
 #include "editions/earlier/course.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 
 namespace earlier {
 
@@ -43,29 +47,46 @@ void Programma::Image3_Click() { ShowPage<lessons::Esercizi>(*this); }
 
 // --- Esercizi ---
 
-const lessons::Esercizi::Exercise kExercises[13] = {
-    {&Esercizi::pxxxx, "ese13.txt"},       {&Esercizi::agenzia, "ese1.txt"},
-    {&Esercizi::calcol, "ese3.txt"},       {&Esercizi::carvett, "ese4.txt"},
-    {&Esercizi::maxnvett, "ese5.txt"},     {&Esercizi::minmaxuvett, "ese8.txt"},
-    {&Esercizi::matpermat, "ese6.txt"},    {&Esercizi::mcd, "ese7.txt"},
-    {&Esercizi::minmaxpermat, "ese9.txt"}, {&Esercizi::funzas, "ese12.txt"},
-    {&Esercizi::pardisp, "ese11.txt"},     {&Esercizi::aiken, "ese2.txt"},
-    {&Esercizi::factotum, "ese10.txt"},
-};
+namespace {
 
-const lessons::Esercizi::Edition kViewer = {
-    kExercises,
-    "All Files (*.*)|*.*|File Per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt",
-    "Error occurred while trying to close file, please retry.",
-    16,
-};
+using Viewer = lessons::Esercizi;
 
-Esercizi::Esercizi() : lessons::Esercizi(kViewer) {
+// The items of the main program's menus that came later: the list of names,
+// the dice and the automata (the only item of its menu).
+constexpr Menu Viewer::*kLater[] = {&Viewer::nomix, &Viewer::dads, &Viewer::automax};
+// The item that read another file then: the odd-or-even exercise was number
+// 11 before the automata took that number.
+constexpr Viewer::Exercise kOtherFile = {&Viewer::pardisp, "ese11.txt"};
+
+std::vector<Viewer::Exercise> ThisBuildsExercises() {
+    std::vector<Viewer::Exercise> list;
+    for (Viewer::Exercise e : lessons::kExercises) {
+        if (std::find(std::begin(kLater), std::end(kLater), e.item) != std::end(kLater)) continue;
+        if (e.item == kOtherFile.item) e.file = kOtherFile.file;
+        list.push_back(e);
+    }
+    return list;
+}
+
+}  // namespace
+
+const lessons::Esercizi::Edition& ViewerOfThisBuild() {
+    static const std::vector<Viewer::Exercise> exercises = ThisBuildsExercises();
+    static const Viewer::Edition edition = {
+        exercises,
+        "All Files (*.*)|*.*|File Per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt",
+        "Error occurred while trying to close file, please retry.",
+        16,
+    };
+    return edition;
+}
+
+Esercizi::Esercizi() : lessons::Esercizi(ViewerOfThisBuild()) {
     Height = Height - 60;  // 4575 of client area instead of 4635
     text.Height = 3855;
     ax.BackColor = ButtonFace;
-    // The list of names, the dice and the automata came later.
-    for (Menu* later : {&nomix, &dads, &sixty, &automax}) later->Visible = false;
+    for (Menu Viewer::*later : kLater) (this->*later).Visible = false;
+    sixty.Visible = false;
 }
 
 // --- ArraysIndex ---

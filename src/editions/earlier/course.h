@@ -34,10 +34,10 @@ public:
                          .Height = 480, .MousePointer = MousePointer::Hand}};
 };
 
-// The menu items of this build and the files they read, in menu order; the
-// items not listed here are not part of its menus.
-extern const lessons::Esercizi::Exercise kExercises[13];
-extern const lessons::Esercizi::Edition kViewer;
+// This build's viewer: thirteen of the main program's sixteen exercises, one
+// of them in another file, the export's messages of the time and a longer
+// warning.
+const lessons::Esercizi::Edition& ViewerOfThisBuild();
 
 // The exercise viewer with this build's thirteen exercises, its longer
 // warning and its own export messages.
