@@ -251,6 +251,11 @@ TEST(EarlierAlbum, TheThanksCreditsAndMenuAreWordedAsThen) {
         EXPECT_TRUE(p.Visible);
         EXPECT_EQ(p.Label2.Caption.find("BOMBE"), std::string::npos);
         EXPECT_EQ(p.Label2.Caption.find("AVVIO"), std::string::npos);
+        // The role that came off the credits later closes them.
+        const std::string hunters = "  CACCIATORI DI ERRORI DI BATTITURA: Vannucci, Cecchi.";
+        ASSERT_GT(p.Label2.Caption.size(), hunters.size());
+        EXPECT_EQ(p.Label2.Caption.substr(p.Label2.Caption.size() - hunters.size()), hunters);
+        EXPECT_EQ(p.Label2.Caption.rfind("PROGRAMMA SCOLASTICO: Prof. Sartini, Prof.ssa Morandi.  REGIA:", 0), 0u);
         EXPECT_EQ(p.Label2.Top, 960);
         u.Click(p.Label4);
         u.Click(ReachDaily(u).Image5);

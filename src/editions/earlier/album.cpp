@@ -1,6 +1,9 @@
 #include "editions/earlier/album.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 
 namespace earlier {
@@ -242,15 +245,14 @@ Thanks::Thanks() {
 }
 
 produzione::produzione() {
-    Label2.Caption =
-        "PROGRAMMA SCOLASTICO: Prof. Sartini, Prof.ssa Morandi.  REGIA: Bartolini, Cecchi.  "
-        "STRUTTURA DEL PROGRAMMA: Bartolini, Gori, Nesti.  FOTOGRAFO: Lapini.  "
-        "PROGRAMMI IN C: Gori, Mugnai.  INSTALLAZIONE: Nesti.  GRAFICA: Fantoni, Lapini.  "
-        "TESTI: Cecchi, Innocenti.  SCANSIONE IMMAGINI: Ciampi.  FILMATI: Becattini, Ciampi.  "
-        "MONTAGGIO FOTO: Fantoni.  COLLAUDO: tutta la classe.  INDENTAZIONE: Mugnai.  "
-        "ARTISTI DEI DIAGRAMMI DI FLUSSO: Innocenti, Pratesi.  ANIMATORI: Becattini, Pratesi.  "
-        "COMBATTENTI CONTRO I CICLI INFINITI: Gori, Nesti, Mugnai.  "
-        "CACCIATORI DI ERRORI DI BATTITURA: Vannucci, Cecchi.";
+    // The jokes were not corrected yet and the disc had no start program;
+    // the typing errors had hunters of their own.
+    const std::string later[] = {"CORREZIONE DELLE BOMBE", "STRUTTURA DEL PROGRAMMA DI AVVIO DEL CD"};
+    std::vector<shell::Credit> credits;
+    for (const shell::Credit& c : shell::kCredits)
+        if (std::find(std::begin(later), std::end(later), c.role) == std::end(later)) credits.push_back(c);
+    credits.push_back({"CACCIATORI DI ERRORI DI BATTITURA", "Vannucci, Cecchi"});
+    Label2.Caption = shell::CreditsText(credits);
     Label2.Left = 120;
     Label2.Top = 960;
     Label2.Width = 7095;
