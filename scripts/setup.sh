@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build gcc g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6
   libgl-dev libgtest-dev googletest libbenchmark-dev

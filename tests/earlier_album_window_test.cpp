@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +199,40 @@ TEST(EarlierAlbum, TheDifferingWindowsBehaveAsThisBuildHadThem) {
     }
 }
 
+// The cards of the time against the finished roster: the same name, address
+// and telephone lines; nicknames and biographies that differ only where that
+// build's wording did.
+TEST(EarlierAlbum, TheCardsDifferFromTheFinishedRosterOnlyWhereThatBuildDid) {
+    RunQuadrivel([](User& u) {
+        u.Click(ReachHub(u).Label3);
+        album::alunni& r = Must(u.Find<album::alunni>(), "the roster");
+        const std::set<std::string> otherBio = {"Label1", "Label5", "Label7", "Label8", "Label9",
+                                                "Label11", "Label12", "Label13", "Label15"};
+        // The nickname lines that differ, as this build has them.
+        const std::map<std::string, std::string> otherNicknames = {
+            {"Label8", "DOLVEX , PINDO"},                   // the last nickname came later
+            {"Label9", "DUNARDIS"},                         // so did this one
+            {"Label10", " MARVE , TIRVO , TEO , IL PROF"},  // one more at the start
+            {"Label16", "NEVE , PASCU , IL PASCURO "},      // a blank at the end
+        };
+        const char* names[15] = {"Label1",  "Label2",  "Label3",  "Label5",  "Label6",  "Label7",  "Label8", "Label9",
+                                 "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16"};
+        for (int row = 0; row < 15; ++row) {
+            SCOPED_TRACE(names[row]);
+            const album::Card& finished = album::kStudents[row].card;
+            u.Click(*r.Names[row]);
+            EXPECT_EQ(r.nome.Text.get(), finished.nome);
+            EXPECT_EQ(r.via.Text.get(), finished.via);
+            EXPECT_EQ(r.tel.Text.get(), finished.tel);
+            auto nick = otherNicknames.find(names[row]);
+            EXPECT_EQ(r.sopran.Text.get(), nick == otherNicknames.end() ? finished.sopran : nick->second);
+            EXPECT_EQ(r.lax.Caption != finished.bio, otherBio.count(names[row]) == 1) << r.lax.Caption;
+            EXPECT_FALSE(r.lax.Caption.empty());
+            EXPECT_TRUE(r.spaic.Picture.Empty());
+        }
+    });
+}
+
 // The wording of the time: the thanks and the credits lack what came later,
 // and the pizzeria's menu had one dish more.
 TEST(EarlierAlbum, TheThanksCreditsAndMenuAreWordedAsThen) {
@@ -215,6 +251,11 @@ TEST(EarlierAlbum, TheThanksCreditsAndMenuAreWordedAsThen) {
         EXPECT_TRUE(p.Visible);
         EXPECT_EQ(p.Label2.Caption.find("BOMBE"), std::string::npos);
         EXPECT_EQ(p.Label2.Caption.find("AVVIO"), std::string::npos);
+        // The role that came off the credits later closes them.
+        const std::string hunters = "  CACCIATORI DI ERRORI DI BATTITURA: Vannucci, Cecchi.";
+        ASSERT_GT(p.Label2.Caption.size(), hunters.size());
+        EXPECT_EQ(p.Label2.Caption.substr(p.Label2.Caption.size() - hunters.size()), hunters);
+        EXPECT_EQ(p.Label2.Caption.rfind("PROGRAMMA SCOLASTICO: Prof. Sartini, Prof.ssa Morandi.  REGIA:", 0), 0u);
         EXPECT_EQ(p.Label2.Top, 960);
         u.Click(p.Label4);
         u.Click(ReachDaily(u).Image5);

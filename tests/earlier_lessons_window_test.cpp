@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arrays/animations.h"
 #include "arrays/arrays_chapter.h"
 #include "arrays/sorting.h"
+#include "album/hub.h"
+#include "editions/earlier/album.h"
 #include "editions/earlier/lessons.h"
 #include "editions/earlier/program.h"
 #include "forms/testing.h"
@@ -17,6 +21,7 @@
 #include "lessons/programma.h"
 #include "shell/container.h"
 #include "shell/info.h"
+#include "shell/programs.h"
 #include "shell/starter.h"
 
 namespace {
@@ -30,6 +35,15 @@ void RunQuadrivel(const std::function<void(User&)>& script) {
 }
 
 // --- the differing designs ---
+
+// A control of a window, reached on the program's thread (loading the window
+// if it is not loaded yet).
+template <class C>
+C& Reach(User& u, const std::function<C&()>& control) {
+    C* c = nullptr;
+    u.Do([&] { c = &control(); });
+    return *c;
+}
 
 // A control of a page as the program loads it, with its colour and place.
 struct Restyled {
@@ -54,7 +68,8 @@ TEST(QuadrivelLessons, ExplanatoryTextsAreBlueAndStandWhereThatBuildPutThem) {
         {"algor2.Label7", [] { return std::ref(Get<lessons::algor2>().Label7); }, Blue, 1920, 2760},
         {"Dati.spiega1", [] { return std::ref(Get<lessons::Dati>().spiega1); }, Blue, 4200, 1560},
         {"Dati.spiega2", [] { return std::ref(Get<lessons::Dati>().spiega2); }, Blue, 4200, 3240},
-        {"Dati.ved", [] { return std::ref(Get<lessons::Dati>().ved); }, Yellow, 960, 4200},
+        {"Dati.ved", [] { return std::ref(Get<lessons::Dati>().ved); }, Yellow, 960, 4020},
+        {"Dolphin.Label3", [] { return std::ref(Get<album::Dolphin>().Label3); }, Blue, 4080, 720},
         {"Vettori.Label1", [] { return std::ref(Get<arrays::Vettori>().Label1); }, Blue, 120, 120},
         {"Matrice.Label1", [] { return std::ref(Get<arrays::Matrice>().Label1); }, Blue, 360, 120},
         {"Requisiti.Label3", [] { return std::ref(Get<shell::Requisiti>().Label3); }, Red, -1, -1},
@@ -66,13 +81,11 @@ TEST(QuadrivelLessons, ExplanatoryTextsAreBlueAndStandWhereThatBuildPutThem) {
     RunQuadrivel([&](User& u) {
         for (const Restyled& r : rows) {
             SCOPED_TRACE(r.what);
-            Label* l = nullptr;
-            u.Do([&] { l = &r.label(); });
-            ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->ForeColor, r.foreColor);
+            Label& l = Reach(u, r.label);
+            EXPECT_EQ(l.ForeColor, r.foreColor);
             if (r.left >= 0) {
-                EXPECT_EQ(l->Left, r.left);
-                EXPECT_EQ(l->Top, r.top);
+                EXPECT_EQ(l.Left, r.left);
+                EXPECT_EQ(l.Top, r.top);
             }
         }
     });
@@ -92,15 +105,118 @@ TEST(QuadrivelLessons, PicturesStandWhereThatBuildPutThem) {
         {"DecBin.Image1", [] { return std::ref(Get<lessons::DecBin>().Image1); }, 240, 240},
         {"ESADECIMALE.Image2", [] { return std::ref(Get<lessons::ESADECIMALE>().Image2); }, 120, 2640},
         {"Stamp_Vett.Image1", [] { return std::ref(Get<arrays::Stamp_Vett>().Image1); }, 2160, 120},
+        {"FutShow1.Image3", [] { return std::ref(Get<album::FutShow1>().Image3); }, 6240, 3420},
+        {"FutShow1.Image2", [] { return std::ref(Get<album::FutShow1>().Image2); }, 6225, 4280},
     };
     RunQuadrivel([&](User& u) {
         for (const Placed& r : rows) {
             SCOPED_TRACE(r.what);
-            Image* i = nullptr;
-            u.Do([&] { i = &r.image(); });
-            ASSERT_NE(i, nullptr);
-            EXPECT_EQ(i->Left, r.left);
-            EXPECT_EQ(i->Top, r.top);
+            Image& i = Reach(u, r.image);
+            EXPECT_EQ(i.Left, r.left);
+            EXPECT_EQ(i.Top, r.top);
+        }
+    });
+}
+
+TEST(QuadrivelLessons, TheDolphinsTextIsInComicSans) {
+    RunQuadrivel([](User& u) {
+        Label* l = nullptr;
+        u.Do([&] { l = &Get<album::Dolphin>().Label3; });
+        EXPECT_STREQ(l->Font.Name, "Comic Sans MS");
+        EXPECT_FLOAT_EQ(l->Font.Size, 9.75f);
+        EXPECT_TRUE(l->Font.Bold);
+    });
+}
+
+// The step icons of the data lesson are this build's own pictures, and they
+// are stored with the program.
+TEST(QuadrivelLessons, TheDataLessonShowsItsOwnStepIcons) {
+    RunQuadrivel([](User& u) {
+        lessons::Dati* d = nullptr;
+        u.Do([&] { d = &Get<lessons::Dati>(); });
+        const std::pair<Image*, const char*> icons[] = {
+            {&d->AV1, "lessons/earlier/step1.svg"},
+            {&d->AV2, "lessons/earlier/step2.svg"},
+            {&d->AV3, "lessons/earlier/step3.svg"},
+        };
+        for (const auto& [icon, asset] : icons) {
+            EXPECT_EQ(icon->Picture.Source, asset);
+            EXPECT_FALSE(icon->Picture.Empty()) << asset;
+        }
+    });
+}
+
+// A line of this build's design: x1, y1, x2, y2.
+struct Drawn {
+    const char* what;
+    std::function<Line&()> line;
+    Twips x1, y1, x2, y2;
+};
+
+TEST(QuadrivelLessons, LinesOfItsOwnStandWhereThatBuildDrewThem) {
+    const std::vector<Drawn> rows = {
+        {"Starter.Line1", [] { return std::ref(Get<shell::Starter>().Line1); }, 6720, 2040, 7200, 2040},
+        {"Starter.Line2", [] { return std::ref(Get<shell::Starter>().Line2); }, 7200, 2040, 7200, 4380},
+        {"Dati.Line4", [] { return std::ref(static_cast<earlier::Dati&>(Get<lessons::Dati>()).Line4); }, 240, 3840,
+         960, 3840},
+    };
+    RunQuadrivel([&](User& u) {
+        for (const Drawn& r : rows) {
+            SCOPED_TRACE(r.what);
+            Line& l = Reach(u, r.line);
+            EXPECT_EQ((std::array<Twips, 4>{l.X1, l.Y1, l.X2, l.Y2}), (std::array<Twips, 4>{r.x1, r.y1, r.x2, r.y2}));
+            EXPECT_TRUE(l.Visible);
+        }
+    });
+    // The main program's corner starts lower.
+    forms::testing::Run(shell::DorvaneProgram(), Options{}, [](User& u) {
+        auto* s = u.Find<shell::Starter>();
+        EXPECT_EQ(s->Line1.Y1, 2160);
+        EXPECT_EQ(s->Line2.Y1, 2160);
+    });
+}
+
+// The twelve lines of the fair page frame each notepad in a box of its own,
+// and none of them runs across a notepad.
+TEST(QuadrivelLessons, TheFairPageFramesEachNotepad) {
+    RunQuadrivel([](User& u) {
+        earlier::FutShow1* f = nullptr;
+        u.Do([&] { f = dynamic_cast<earlier::FutShow1*>(&Get<album::FutShow1>()); });
+        ASSERT_NE(f, nullptr);
+        const Line* lines[] = {&f->Line15, &f->Line16, &f->Line17, &f->Line18, &f->Line19, &f->Line20,
+                               &f->Line21, &f->Line22, &f->Line23, &f->Line24, &f->Line25, &f->Line26};
+        auto has = [&](Twips x1, Twips y1, Twips x2, Twips y2) {
+            for (const Line* l : lines)
+                if ((l->X1 == x1 && l->Y1 == y1 && l->X2 == x2 && l->Y2 == y2) ||
+                    (l->X1 == x2 && l->Y1 == y2 && l->X2 == x1 && l->Y2 == y1))
+                    return true;
+            return false;
+        };
+        for (const Image* icon : {&f->Image3, &f->Image2}) {
+            SCOPED_TRACE(icon->ToolTipText);
+            // The box round the icon: four sides whose corners hold the icon.
+            const Line* top = nullptr;
+            for (const Line* l : lines)
+                if (l->Y1 == l->Y2 && l->Y1 < icon->Top && icon->Top - l->Y1 <= 150 &&
+                    std::min(l->X1, l->X2) < icon->Left && std::max(l->X1, l->X2) > icon->Left + icon->Width)
+                    top = l;
+            ASSERT_NE(top, nullptr);
+            Twips left = std::min(top->X1, top->X2), right = std::max(top->X1, top->X2);
+            const Line* bottom = nullptr;
+            for (const Line* l : lines)
+                if (l->Y1 == l->Y2 && l->Y1 > icon->Top && std::min(l->X1, l->X2) == left &&
+                    std::max(l->X1, l->X2) == right && (!bottom || l->Y1 < bottom->Y1))
+                    bottom = l;
+            ASSERT_NE(bottom, nullptr);
+            EXPECT_GT(bottom->Y1, icon->Top + icon->Height);
+            EXPECT_LE(bottom->Y1, 4860 - 22);  // the three-pixel line stays on the page
+            EXPECT_TRUE(has(left, top->Y1, left, bottom->Y1) || has(left, bottom->Y1, left, top->Y1));
+            EXPECT_TRUE(has(right, top->Y1, right, bottom->Y1) || has(right, bottom->Y1, right, top->Y1));
+            for (const Line* l : lines) {
+                bool across = std::max(l->X1, l->X2) > icon->Left && std::min(l->X1, l->X2) < icon->Left + icon->Width &&
+                              std::max(l->Y1, l->Y2) > icon->Top && std::min(l->Y1, l->Y2) < icon->Top + icon->Height;
+                EXPECT_FALSE(across) << l->X1 << "," << l->Y1 << " " << l->X2 << "," << l->Y2;
+            }
         }
     });
 }

@@ -2,6 +2,8 @@
 // its own, the step-by-step quiz and the slower sort demonstrations.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -84,30 +86,81 @@ TEST(Quadrivel, TheLargePictureOfTheCourseIndexOpensTheViewer) {
     });
 }
 
+// This build's items, by caption, and the file each reads.
+const std::pair<const char*, const char*> kExerciseFiles[] = {
+    {"Il nostro Primo Programma....", "ese13.txt"},
+    {"Simulatore di un'Agenzia...", "ese1.txt"},
+    {"Progr. di una Calcolatrice....", "ese3.txt"},
+    {"Caricamento di Un Vettore....", "ese4.txt"},
+    {"Massimo in un Vettore...", "ese5.txt"},
+    {"Minimo e Massimo in un Vettore...", "ese8.txt"},
+    {"Matrice x Matrice.....", "ese6.txt"},
+    {"M.C.D.....", "ese7.txt"},
+    {"Minimo e Massimo in una Matrice...", "ese9.txt"},
+    {"Esempio di Una Funzione....", "ese12.txt"},
+    {"Numeri Pari o Dispari...", "ese11.txt"},
+    {"Il Polinomio con Aiken....", "ese2.txt"},
+    {"Programma FacTotum....", "ese10.txt"},
+};
+
+// The visible item of the viewer's menus with this caption.
+const Menu* Item(lessons::Esercizi& v, const std::string& caption) {
+    for (const Menu* top : {&v.Ese, &v.matem, &v.calcols, &v.sixty})
+        for (const Menu* m : top->Items())
+            if (m->Caption == caption && m->Visible && top->Visible) return m;
+    return nullptr;
+}
+
 TEST(Quadrivel, TheViewerReadsThisBuildsThirteenExercises) {
     Options o;
-    for (const auto& e : earlier::kExercises) o.Files[e.file] = std::string("/* ") + e.file + " */\r\n";
+    for (const char* name : {"ese1.txt", "ese2.txt", "ese3.txt", "ese4.txt", "ese5.txt", "ese6.txt", "ese7.txt",
+                             "ese8.txt", "ese9.txt", "ese10.txt", "ese11.txt", "ese12.txt", "ese13.txt", "ese14.txt",
+                             "ese15.txt", "ese17.txt"})
+        o.Files[name] = std::string("/* ") + name + " */\r\n";
     RunQuadrivel(
         [](User& u) {
             lessons::Esercizi& v = OpenViewer(u);
-            for (const auto& e : earlier::kExercises) {
-                u.Pick(v.*e.item);
-                EXPECT_EQ(v.text.Text, std::string("/* ") + e.file + " */\r\n") << e.file;
+            for (const auto& [caption, file] : kExerciseFiles) {
+                const Menu* item = Item(v, caption);
+                ASSERT_NE(item, nullptr) << caption;
+                u.Pick(*item);
+                EXPECT_EQ(v.text.Text, std::string("/* ") + file + " */\r\n") << caption;
             }
             // Eleven items and two separators; three menus in the bar.
-            EXPECT_EQ(v.Ese.Items().size() - 1, 13u);  // the list of names is there but hidden
             int shown = 0;
             for (Menu* m : v.Ese.Items()) shown += m->Visible;
-            EXPECT_EQ(shown, 13);  // eleven items and two separators
-            EXPECT_FALSE(v.nomix.Visible);
-            EXPECT_FALSE(v.dads.Visible);
-            EXPECT_FALSE(v.sixty.Visible);
+            EXPECT_EQ(shown, 13);
+            EXPECT_EQ(Item(v, "Ordinare una Lista di Nomi..."), nullptr);
+            EXPECT_EQ(Item(v, "Lancio di Due Dadi...."), nullptr);
+            EXPECT_EQ(Item(v, "Scelta di un Automa..."), nullptr);
             EXPECT_TRUE(u.InMenuBar(v.Ese));
             EXPECT_TRUE(u.InMenuBar(v.matem));
             EXPECT_TRUE(u.InMenuBar(v.calcols));
             EXPECT_FALSE(u.InMenuBar(v.sixty));
             EXPECT_EQ(v.ClientHeight(), 4575);
             EXPECT_EQ(v.text.Height, 3855);
+        },
+        o);
+}
+
+// Run from its own folder of the sample disc, the odd-or-even item shows the
+// odd-or-even program, not the main program's automata.
+TEST(Quadrivel, RunFromItsFolderTheViewerShowsItsOwnExercises) {
+    Options o;
+    const std::filesystem::path folder = std::filesystem::path(DISC_DIR) / "quadrivel";
+    for (const char* name : {"ese11.txt", "ese13.txt"}) {
+        std::ifstream in(folder / name, std::ios::binary);
+        o.Files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        ASSERT_FALSE(o.Files[name].empty()) << name;
+    }
+    RunQuadrivel(
+        [](User& u) {
+            lessons::Esercizi& v = OpenViewer(u);
+            u.Pick(*Item(v, "Numeri Pari o Dispari..."));
+            EXPECT_NE(v.text.Text.get().find("PARI O DISPARI"), std::string::npos);
+            EXPECT_EQ(v.text.Text.get().find("AUTOMA"), std::string::npos);
+            u.Pick(*Item(v, "Il nostro Primo Programma...."));
+            EXPECT_NE(v.text.Text.get().find("PRIMO PROGRAMMA"), std::string::npos);
         },
         o);
 }
@@ -146,7 +199,8 @@ TEST(Quadrivel, ExportOffersCFilesAndFailsInEnglish) {
             if (!c.answer.empty()) u.AnswerSave((u.Dir() / c.answer).string());
             u.Click(v.Label1);
             ASSERT_FALSE(u.SaveRequests().empty()) << c.name;
-            EXPECT_EQ(v.CMDialog1.Filter, earlier::kExportFilter);
+            EXPECT_EQ(v.CMDialog1.Filter,
+                      "All Files (*.*)|*.*|File Per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt");
             EXPECT_EQ(v.CMDialog1.FilterIndex, 2);
             if (c.fails) {
                 ASSERT_EQ(u.Messages().size(), 1u) << c.name;

@@ -7,12 +7,34 @@ namespace album {
 
 using namespace forms;
 
+// What the card shows of a student.
+struct Card {
+    const char* nome;
+    const char* via;
+    const char* tel;
+    const char* sopran;
+    const char* bio;
+};
+
+// One student of the class: the name in the column, the card and the photograph.
+struct Student {
+    const char* caption;  // surname first, as in the register
+    Twips width;          // of the name link
+    Card card;
+    const char* photo;  // read from the disc by bare name
+};
+
+// In the order of the register. Pernozzi (row 11) is the one with the sound icon.
+extern const Student kStudents[15];
+
 class alunni : public PopUp {
 public:
     alunni();
     void Form_Load() override;
     // The click on any of the fifteen names: row counts from 0, in the order of the column.
     void Name_Click(int row);
+    // Fills the name, address, telephone and nickname boxes and the biography.
+    void FillCard(const Card& c);
     void Image1_Click();
     void Image2_Click();
     void mnm_Click();

@@ -5,14 +5,7 @@
 
 namespace lessons {
 
-namespace {
-
-// Each menu item and the exercise file it reads.
-struct Exercise {
-    Menu Esercizi::*item;
-    const char* file;
-};
-constexpr Exercise kExercises[] = {
+const Esercizi::Exercise kExercises[16] = {
     {&Esercizi::pxxxx, "ese13.txt"},       {&Esercizi::agenzia, "ese1.txt"},
     {&Esercizi::calcol, "ese3.txt"},       {&Esercizi::carvett, "ese4.txt"},
     {&Esercizi::maxnvett, "ese5.txt"},     {&Esercizi::minmaxuvett, "ese8.txt"},
@@ -23,9 +16,14 @@ constexpr Exercise kExercises[] = {
     {&Esercizi::factotum, "ese10.txt"},    {&Esercizi::automax, "ese11.txt"},
 };
 
-constexpr const char* kExportFilter =
-    "All Files (*.*)|*.*|File pronti per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt";
-constexpr const char* kExportError = "Si è verificato un piccolo errore, per favore riprovare!!";
+const Esercizi::Edition kViewer = {
+    kExercises,
+    "All Files (*.*)|*.*|File pronti per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt",
+    "Si è verificato un piccolo errore, per favore riprovare!!",
+    9,
+};
+
+namespace {
 
 // Writes the text, then CR LF, in the disc's code page. The file is replaced
 // only once the whole text is written, so a failure never costs an old file,
@@ -39,8 +37,10 @@ bool Export(const std::string& name, const std::string& text) {
 
 }  // namespace
 
-Esercizi::Esercizi() : Page(shell::PageDesign(LightGrey, 4635)) {
-    for (const auto& e : kExercises) {
+Esercizi::Esercizi() : Esercizi(kViewer) {}
+
+Esercizi::Esercizi(const Edition& edition) : Page(shell::PageDesign(LightGrey, 4635)), edition_(edition) {
+    for (const Exercise& e : edition_.exercises) {
         const char* file = e.file;
         (this->*e.item).Click = [this, file] { ReadExercise(file); };
     }
@@ -69,11 +69,11 @@ void Esercizi::cop_Click() {
 }
 
 void Esercizi::Label1_Click() {
-    CMDialog1.Filter = kExportFilter;
+    CMDialog1.Filter = edition_.exportFilter;
     CMDialog1.FilterIndex = 2;
     CMDialog1.ShowSave();
     filename = CMDialog1.FileName;
-    if (!Export(filename, text.Text)) MsgBox(kExportError, MessageIcon::Exclamation);
+    if (!Export(filename, text.Text)) MsgBox(edition_.exportError, MessageIcon::Exclamation);
 }
 
 void Esercizi::avver_Click() {
@@ -83,7 +83,7 @@ void Esercizi::avver_Click() {
     Line2.Visible = false;
     Line3.Visible = false;
     ax.Visible = true;
-    if (shell::WaitSeconds(*this, 9) == Pause::Ending) return;
+    if (shell::WaitSeconds(*this, edition_.warningSeconds) == Pause::Ending) return;
     text.Height = 3855;
     ax.Visible = false;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "shell/container.h"
 
 namespace lessons {
@@ -9,6 +11,21 @@ using namespace forms;
 // their text, a copy of the selection and an export to a file.
 class Esercizi : public Page {
 public:
+    // One item of the menus and the exercise file it reads.
+    struct Exercise {
+        Menu Esercizi::*item;
+        const char* file;
+    };
+    // What a build of the viewer has of its own: the items that read a file
+    // (the others read nothing), the export's filter list and failure
+    // message, and how long the warning stays up.
+    struct Edition {
+        std::span<const Exercise> exercises;
+        const char* exportFilter;
+        const char* exportError;
+        int warningSeconds;
+    };
+
     Esercizi();
     void cop_Click();
     void Label1_Click();
@@ -58,6 +75,16 @@ public:
     Menu factotum{*this, {"Programma FacTotum...."}, &calcols};
     Menu sixty{*this, {"S&istemi..."}};
     Menu automax{*this, {"Scelta di un Automa..."}, &sixty};
+
+protected:
+    explicit Esercizi(const Edition& edition);
+
+private:
+    const Edition& edition_;
 };
+
+// The main program's sixteen exercises, in menu order, and its viewer.
+extern const Esercizi::Exercise kExercises[16];
+extern const Esercizi::Edition kViewer;
 
 }  // namespace lessons

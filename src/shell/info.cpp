@@ -22,6 +22,36 @@ void Requisiti::Form_Activate() {
 
 void Requisiti::Label4_Click() { ShowPage<Starter>(*this); }
 
+const Credit kCredits[18] = {
+    {"PROGRAMMA SCOLASTICO", "Prof. Sartini, Prof.ssa Morandi"},
+    {"REGIA", "Bartolini, Cecchi"},
+    {"STRUTTURA DEL PROGRAMMA", "Bartolini, Gori, Nesti"},
+    {"FOTOGRAFO", "Lapini"},
+    {"PROGRAMMI IN C", "Gori, Mugnai"},
+    {"INSTALLAZIONE", "Nesti"},
+    {"GRAFICA", "Fantoni, Lapini"},
+    {"TESTI", "Cecchi, Innocenti"},
+    {"SCANSIONE IMMAGINI", "Ciampi"},
+    {"FILMATI", "Becattini, Ciampi"},
+    {"MONTAGGIO FOTO", "Fantoni"},
+    {"COLLAUDO", "tutta la classe"},
+    {"INDENTAZIONE", "Mugnai"},
+    {"ARTISTI DEI DIAGRAMMI DI FLUSSO", "Innocenti, Pratesi"},
+    {"ANIMATORI", "Becattini, Pratesi"},
+    {"COMBATTENTI CONTRO I CICLI INFINITI", "Gori, Nesti, Mugnai"},
+    {"CORREZIONE DELLE BOMBE", "Cecchi, Vannucci"},
+    {"STRUTTURA DEL PROGRAMMA DI AVVIO DEL CD", "Vannucci"},
+};
+
+std::string CreditsText(std::span<const Credit> credits) {
+    std::string text;
+    for (const Credit& c : credits) {
+        if (!text.empty()) text += "  ";
+        text += std::string(c.role) + ": " + c.names + ".";
+    }
+    return text;
+}
+
 produzione::produzione() : Page(PageDesign(Black)) {
     Wire(Label4.Click, &produzione::Label4_Click);
     HoverHighlight(White, {

@@ -1,6 +1,9 @@
 #pragma once
 // The information pages of the main menu (requirements, credits, thanks), the
 // sponsor window over the thanks page and the jokes window.
+#include <span>
+#include <string>
+
 #include "shell/container.h"
 
 namespace shell {
@@ -39,6 +42,17 @@ public:
     Label Label4{*this, GroundedBackLink(0, 4540, Cyan, Black)};
 };
 
+// One role of the production credits and who held it.
+struct Credit {
+    const char* role;
+    const char* names;
+};
+// The roles, in the order the credits list them.
+extern const Credit kCredits[18];
+// The credits as the page shows them: "ROLE: names." one after the other,
+// two blanks apart.
+std::string CreditsText(std::span<const Credit> credits);
+
 // The production credits.
 class produzione : public Page {
 public:
@@ -48,16 +62,7 @@ public:
 
     Label Label1{*this, {.Caption = "IL NOSTRO TEAM DI PRODUZIONE....", .Left = 360, .Top = 240, .Width = 6375, .Height = 495,
                          .ForeColor = Yellow, .Font = {"Copperplate Gothic Bold", 15.75f, true}}};
-    Label Label2{*this, Text("PROGRAMMA SCOLASTICO: Prof. Sartini, Prof.ssa Morandi.  REGIA: Bartolini, Cecchi.  "
-                             "STRUTTURA DEL PROGRAMMA: Bartolini, Gori, Nesti.  FOTOGRAFO: Lapini.  "
-                             "PROGRAMMI IN C: Gori, Mugnai.  INSTALLAZIONE: Nesti.  GRAFICA: Fantoni, Lapini.  "
-                             "TESTI: Cecchi, Innocenti.  SCANSIONE IMMAGINI: Ciampi.  FILMATI: Becattini, Ciampi.  "
-                             "MONTAGGIO FOTO: Fantoni.  COLLAUDO: tutta la classe.  INDENTAZIONE: Mugnai.  "
-                             "ARTISTI DEI DIAGRAMMI DI FLUSSO: Innocenti, Pratesi.  ANIMATORI: Becattini, Pratesi.  "
-                             "COMBATTENTI CONTRO I CICLI INFINITI: Gori, Nesti, Mugnai.  "
-                             "CORREZIONE DELLE BOMBE: Cecchi, Vannucci.  "
-                             "STRUTTURA DEL PROGRAMMA DI AVVIO DEL CD: Vannucci.",
-                             120, 720, 7095, 3735, BrightGreen, 9.75f)};
+    Label Label2{*this, Text(CreditsText(kCredits), 120, 720, 7095, 3735, BrightGreen, 9.75f)};
     Label Label4{*this, BackLink(4500, BrightGreen)};
 };
 

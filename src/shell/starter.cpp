@@ -6,31 +6,7 @@
 
 namespace shell {
 
-namespace {
-
-// x1, y1, x2, y2 of the 24 frame lines, three pixels wide.
-constexpr Segment kFrame[24] = {
-    // the box round the course link
-    {200, 2360, 3295, 2360}, {3295, 2360, 3295, 3055}, {3295, 3055, 200, 3055}, {200, 3055, 200, 2360},
-    // the box round the album link
-    {3800, 2480, 6895, 2480}, {6895, 2480, 6895, 3175}, {6895, 3175, 3800, 3175}, {3800, 3175, 3800, 2480},
-    // the box round the jokes link
-    {2480, 3560, 5575, 3560}, {5575, 3560, 5575, 4250}, {5575, 4250, 2480, 4250}, {2480, 4250, 2480, 3560},
-    // joining the boxes
-    {3295, 2760, 3800, 2760}, {1800, 3055, 1800, 3780}, {1800, 3780, 2480, 3780},
-    // under the school's name
-    {1200, 1980, 6495, 1980},
-    // the rule over the bottom links and the ticks down to them
-    {2100, 4380, 7200, 4380}, {3660, 4380, 3660, 4560}, {6600, 4380, 6600, 4545}, {600, 4380, 1400, 4380},
-    {600, 4380, 600, 4540},
-    // round the requirements icon
-    {1400, 4160, 1960, 4160}, {1960, 4160, 1960, 4720}, {1400, 4720, 1960, 4720},
-};
-
-}  // namespace
-
 Starter::Starter() : Page(PageDesign()) {
-    Lines = shell::DrawLines(*this, kFrame);
     Wire(Label1.Click, &Starter::Label1_Click);
     Wire(Label2.Click, &Starter::Label2_Click);
     Wire(Label3.Click, &Starter::Label3_Click);

@@ -29,8 +29,39 @@ public:
                          .MousePointer = MousePointer::Hand, .ToolTipText = "Requisiti Di Sistema..."}};
     Image Image2{*this, {.Picture = "shell/starter_left.svg", .Left = 960, .Top = 3240, .Width = 825, .Height = 735}};
     Image Image3{*this, {.Picture = "shell/starter_right.svg", .Left = 6370, .Top = 3240, .Width = 495, .Height = 870, .Stretch = true}};
-    // The frame round the links and the lines that join them.
-    std::vector<std::unique_ptr<Line>> Lines;
+    // The frame round the links and the lines that join them, three pixels wide.
+    // the corner right of the school's name, down to the rule over the bottom links
+    Line Line1{*this, {6720, 2160, 7200, 2160, 3}};
+    Line Line2{*this, {7200, 2160, 7200, 4380, 3}};
+    // the box round the course link
+    Line Line3{*this, {200, 2360, 3295, 2360, 3}};
+    Line Line4{*this, {3295, 2360, 3295, 3055, 3}};
+    Line Line5{*this, {3295, 3055, 200, 3055, 3}};
+    Line Line6{*this, {200, 3055, 200, 2360, 3}};
+    // the box round the album link
+    Line Line7{*this, {3800, 2480, 6895, 2480, 3}};
+    Line Line8{*this, {6895, 2480, 6895, 3175, 3}};
+    Line Line9{*this, {6895, 3175, 3800, 3175, 3}};
+    Line Line10{*this, {3800, 3175, 3800, 2480, 3}};
+    // the box round the jokes link
+    Line Line11{*this, {2480, 3560, 5575, 3560, 3}};
+    Line Line12{*this, {5575, 3560, 5575, 4250, 3}};
+    Line Line13{*this, {5575, 4250, 2480, 4250, 3}};
+    Line Line14{*this, {2480, 4250, 2480, 3560, 3}};
+    // joining the boxes
+    Line Line15{*this, {3295, 2760, 3800, 2760, 3}};
+    Line Line16{*this, {1800, 3055, 1800, 3780, 3}};
+    Line Line17{*this, {1800, 3780, 2480, 3780, 3}};
+    // under the school's name
+    Line Line18{*this, {1200, 1980, 6495, 1980, 3}};
+    // the rule over the bottom links, broken by the requirements icon, and the tick down to the exit
+    Line Line19{*this, {2100, 4380, 7200, 4380, 3}};
+    Line Line20{*this, {600, 4380, 1400, 4380, 3}};
+    Line Line21{*this, {600, 4380, 600, 4540, 3}};
+    // round the requirements icon
+    Line Line22{*this, {1400, 4160, 1960, 4160, 3}};
+    Line Line23{*this, {1960, 4160, 1960, 4720, 3}};
+    Line Line24{*this, {1400, 4720, 1960, 4720, 3}};
 };
 
 // The exit confirmation.

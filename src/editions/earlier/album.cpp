@@ -1,6 +1,9 @@
 #include "editions/earlier/album.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 
 namespace earlier {
@@ -25,78 +28,54 @@ constexpr shell::Segment kQuotidianoSlants[] = {
     {6330, 2160, 6120, 2640},
 };
 
-// One student's card as this build fills it. The name, address and telephone
-// lines are the same as the finished roster's, but the roster keeps its
-// records to itself, so the whole card is written out here.
-struct Card {
-    const char* nome;
-    const char* via;
-    const char* tel;
+// Where this build's cards differ from the finished roster's: a nickname
+// line, a biography, or both (null: as in the finished roster). The name,
+// address and telephone lines are all the same.
+struct CardChange {
+    Label album::alunni::*name;
     const char* sopran;
     const char* bio;
 };
 
-constexpr Card kCards[15] = {
-    {"SORVETTI FULVENZIO", "VIA DELLE CIVETTE 7 - TORVACE", "TEL. 055/555103", "SORBETTO , FULVI",
+const CardChange kCardChanges[] = {
+    {&album::alunni::Label1, nullptr,
      "Il primo dell'appello e quasi sempre il primo ad arrivare in laboratorio. Calmo e paziente, è quello a cui "
      "tutti chiedono di contare le parentesi graffe. Tifoso viola: il lunedì mattina il suo umore dipende dalla "
      "Fiorentina."},
-    {"LUMACCHI FULVENZIO", "VIA DEL POGGIOLINO 12 - TORVACE", "TEL. 055/555218", "GOLPA , LUMACA , FULVIO DUE",
-     "Il secondo Fulvenzio della classe: per non confonderlo con il primo lo chiamiamo Golpa. Lento solo di "
-     "cognome, quando suona la campanella dell'intervallo è sempre il primo alla macchinetta delle merendine. Ha un "
-     "motorino rosso che non parte mai al primo colpo."},
-    {"PELVORRA GUSTELIO", "VIA DEI TRE MULINI 41 - SAN PELVIO", "TEL. 055/555347", " NEBBO , IL NEBBIA",
-     "Detto Nebbo perché alla prima ora è avvolto in una nebbia tutta sua e si sveglia solo verso le dieci. In "
-     "compenso al pomeriggio non lo ferma nessuno: ha scritto da solo mezzo programma della calcolatrice e ci ha "
-     "spiegato i puntatori meglio del libro."},
-    {"BESSURINI TOBIANO", "VIA DEL GRILLAIO 3 - TORVACE", "TEL. 055/555452", "BESSURS , TOBI",
+    {&album::alunni::Label5, nullptr,
      "Il disegnatore della classe: i suoi diagrammi di flusso sono pieni di frecce, ma funzionano sempre. Suona la "
      "batteria in un gruppo del paese e durante i compiti in classe tamburella sul banco senza accorgersene."},
-    {"VOLPINARI FERULIO", "PIAZZA DEL PALLONE 2 - TORVACE", "TEL. 055/555561  CELL. 0337/555561",
-     "BOFRA , LA VOLPE , FERU",
-     "Furbo come la volpe del suo cognome, riesce sempre a farsi interrogare il giorno giusto. Gran chiacchierone, "
-     "ha il cellulare (beato lui!) e lo fa squillare sempre nel momento sbagliato. Senza di lui le gite sarebbero "
-     "molto più noiose."},
-    {"GRISOTTO SEBRINO", "VIA DELLE GORE 88 - PONTE A TORVACE", "TEL. 055/555674", "TREMBA , GRISO",
+    {&album::alunni::Label7, nullptr,
      "Lo chiamiamo Tremba perché alle interrogazioni trema come una foglia, ma poi prende sempre un bel voto. È il "
      "più alto della classe e a pallavolo lo vogliono tutti in squadra. Il giovedì non manca mai al calcetto."},
-    {"PINDOLI FULVENZIO", "VIA DEL CASTAGNOLO 15 - TORVACE", "TEL. 055/555729", "DOLVEX , PINDO",
+    {&album::alunni::Label8, "DOLVEX , PINDO",
      "Il terzo Fulvenzio (proprio così, tre!). Dolvex è il nome del suo personaggio nei giochi di ruolo. In "
      "laboratorio conosce tutti i comandi del DOS e ci ha già salvato più di un dischetto che sembrava perduto."},
-    {"DUNARDI VASILIO", "VIA DEI FORNACIAI 27 - LE CORNIOLE", "TEL. 055/555836  CELL. 0338/555836", "DUNARDIS",
+    {&album::alunni::Label9, "DUNARDIS",
      "Soprannominato Vasco per come canta (stonato) le canzoni di Vasco Rossi in pullman. Ha il cellulare e la "
      "ragazza, e non abbiamo capito quale dei due gli costi di più. Generoso con i compiti e con le merende."},
-    {"MARVEZZI TEODRINO", "VIA DELLA LUCCIOLA 9 - TORVACE", "TEL. 055/555940", " MARVE , TIRVO , TEO , IL PROF",
-     "Teo è il secchione buono della classe: sa sempre tutto, ma non se ne vanta mai e passa volentieri gli appunti. "
-     "Lo chiamiamo il Prof perché spiega gli esercizi di C meglio di certi libri. Il suo sogno è lavorare con i "
-     "computer in una grande azienda."},
-    {"ZHUVAN ORSELLO", "VIA DEL MELOGRANO 4 - TORVACE", "TEL. 055/555015", "ORSO , ZHUVI",
+    {&album::alunni::Label10, " MARVE , TIRVO , TEO , IL PROF", nullptr},
+    {&album::alunni::Label11, nullptr,
      "Grande e grosso come un orso, ma buono come il pane. Vive a Torvace da quando era piccolo e parla il "
      "fiorentino meglio di noi. Verso le tre ha sempre fame: se cercate una merenda, il suo zaino è una dispensa."},
-    {"PERNOZZI SIROLFO", "VIA DEL FOSSO VECCHIO 60 - SAN PELVIO", "TEL. 055/555128  CELL.0347/555128",
-     "FERBO , PERNO , SIRO , IL FANTASMA",
+    {&album::alunni::Label12, nullptr,
      "Il fantasma della classe: risponde all'appello e poi sparisce, e nessuno sa dove sia finito. Quando però si "
      "fa vedere porta sempre allegria e una barzelletta nuova, e allora gli perdoniamo tutto."},
-    {"STUCCHIO TANCRELIO", "VIA DEI RAMAI 19 - TORVACE", "TEL. 055/555233", " MUCRA , TANCRE",
+    {&album::alunni::Label13, nullptr,
      "Tancrelio è un nome difficile da pronunciare, così per tutti è Mucra. Appassionato di motori, smonta e rimonta "
      "un motorino in un pomeriggio. Con il C litiga spesso, ma alla fine i suoi programmi girano."},
-    {"ZELVANIC BOJVAN", "VIA DELLE VIOLE 31 - PONTE A TORVACE", "TEL. 055/555390", "VUSK , BOJO",
-     "Bojo è arrivato in classe in seconda e ha imparato l'italiano in pochi mesi, tanto che adesso corregge i "
-     "nostri temi. Fortissimo a scacchi, batte anche il professore. Ha insegnato a tutta la classe a dire grazie "
-     "nella sua lingua."},
-    {"ORLEVI ALDEBRO", "VIA DEL PERO 5 - TORVACE", "TEL. 055/555477  CELL.0330/555477", "/",
+    {&album::alunni::Label15, nullptr,
      "Aldebro non ha soprannomi: ci proviamo da anni, ma nessuno gli resta attaccato. Preciso e ordinato, ha i "
      "quaderni più belli della scuola. È lui che raccoglie i soldi per la cena di fine anno."},
-    {"MORVINO NEVILO PASCURO", "VIA DELLE FORNACI 73 - LE CORNIOLE", "TEL. 055/555582", "NEVE , PASCU , IL PASCURO ",
-     "Nevilo Pascuro: due nomi, come i nonni. Sempre sorridente, anche alle sette e mezzo alla fermata del pullman. "
-     "Il sabato sera fa il cameriere in una pizzeria del paese e ci ha promesso lo sconto per la cena di classe. "
-     "Ultimo dell'elenco, mai ultimo negli scherzi."},
+    {&album::alunni::Label16, "NEVE , PASCU , IL PASCURO ", nullptr},
 };
 
 }  // namespace
 
 void RegisterAlbum(forms::Program& p) {
     p.Override<album::Disavventure, Disavventure>();
+    p.Override<album::FutShow1, FutShow1>();
+    p.Override<album::Dolphin, Dolphin>();
     p.Override<album::Quotidiano, Quotidiano>();
     p.Override<album::imax2, imax2>();
     p.Override<shell::Thanks, Thanks>();
@@ -134,6 +113,23 @@ Disavventure::Disavventure() {
         Lit(Label5, {&Label3, &Label1, &Label2}),
         Resets(Image1, {&Label1, &Label2, &Label3, &Label4, &Label5}),
     });
+}
+
+// --- the fair ---
+
+FutShow1::FutShow1() {
+    Image3.Left = 6240;
+    Image3.Top = 3420;
+    Image2.Left = 6225;
+    Image2.Top = 4280;
+}
+
+// --- the dolphins ---
+
+Dolphin::Dolphin() {
+    Label3.ForeColor = Blue;
+    Label3.Font = {"Comic Sans MS", 9.75f, true};
+    Label3.Left = 4080;
 }
 
 // --- daily life ---
@@ -216,12 +212,13 @@ alunni::alunni() {
 }
 
 void alunni::Name_Click(int row) {
-    const Card& c = kCards[row];
-    nome.Text = c.nome;
-    via.Text = c.via;
-    tel.Text = c.tel;
-    sopran.Text = c.sopran;
-    lax.Caption = c.bio;
+    album::Card card = album::kStudents[row].card;
+    for (const CardChange& change : kCardChanges) {
+        if (&(this->*change.name) != Names[row]) continue;
+        if (change.sopran) card.sopran = change.sopran;
+        if (change.bio) card.bio = change.bio;
+    }
+    FillCard(card);
 }
 
 // --- the information pages ---
@@ -248,15 +245,14 @@ Thanks::Thanks() {
 }
 
 produzione::produzione() {
-    Label2.Caption =
-        "PROGRAMMA SCOLASTICO: Prof. Sartini, Prof.ssa Morandi.  REGIA: Bartolini, Cecchi.  "
-        "STRUTTURA DEL PROGRAMMA: Bartolini, Gori, Nesti.  FOTOGRAFO: Lapini.  "
-        "PROGRAMMI IN C: Gori, Mugnai.  INSTALLAZIONE: Nesti.  GRAFICA: Fantoni, Lapini.  "
-        "TESTI: Cecchi, Innocenti.  SCANSIONE IMMAGINI: Ciampi.  FILMATI: Becattini, Ciampi.  "
-        "MONTAGGIO FOTO: Fantoni.  COLLAUDO: tutta la classe.  INDENTAZIONE: Mugnai.  "
-        "ARTISTI DEI DIAGRAMMI DI FLUSSO: Innocenti, Pratesi.  ANIMATORI: Becattini, Pratesi.  "
-        "COMBATTENTI CONTRO I CICLI INFINITI: Gori, Nesti, Mugnai.  "
-        "CACCIATORI DI ERRORI DI BATTITURA: Vannucci, Cecchi.";
+    // The jokes were not corrected yet and the disc had no start program;
+    // the typing errors had hunters of their own.
+    const std::string later[] = {"CORREZIONE DELLE BOMBE", "STRUTTURA DEL PROGRAMMA DI AVVIO DEL CD"};
+    std::vector<shell::Credit> credits;
+    for (const shell::Credit& c : shell::kCredits)
+        if (std::find(std::begin(later), std::end(later), c.role) == std::end(later)) credits.push_back(c);
+    credits.push_back({"CACCIATORI DI ERRORI DI BATTITURA", "Vannucci, Cecchi"});
+    Label2.Caption = shell::CreditsText(credits);
     Label2.Left = 120;
     Label2.Top = 960;
     Label2.Width = 7095;

@@ -32,6 +32,36 @@ public:
     Disavventure();
 };
 
+// The fair page: the two notepads one above the other, each in a frame of
+// its own joined to the chart.
+class FutShow1 : public album::FutShow1 {
+public:
+    FutShow1();
+
+    // round the notepad of the joke picture
+    Line Line15{*this, {6120, 3300, 6840, 3300, 3}};
+    Line Line16{*this, {6840, 3300, 6840, 4020, 3}};
+    Line Line17{*this, {6840, 4020, 6120, 4020, 3}};
+    Line Line18{*this, {6120, 4020, 6120, 3300, 3}};
+    // round the notepad of the day programme
+    Line Line19{*this, {6120, 4170, 6840, 4170, 3}};
+    Line Line20{*this, {6840, 4170, 6840, 4830, 3}};
+    Line Line21{*this, {6840, 4830, 6120, 4830, 3}};
+    Line Line22{*this, {6120, 4830, 6120, 4170, 3}};
+    // from one frame to the other, from the two boxes of the chart, and on
+    // past the bottom of the page as the chart's own line does
+    Line Line23{*this, {6480, 4020, 6480, 4170, 3}};
+    Line Line24{*this, {3960, 3660, 6120, 3660, 3}};
+    Line Line25{*this, {5520, 4440, 6120, 4440, 3}};
+    Line Line26{*this, {6480, 4830, 6480, 5280, 3}};
+};
+
+// The dolphins' page: its text in another face, colour and place.
+class Dolphin : public album::Dolphin {
+public:
+    Dolphin();
+};
+
 // The daily-life board: the galleries open from the labels only.
 class Quotidiano : public album::Quotidiano {
 public:

@@ -1,6 +1,9 @@
 #include "editions/earlier/course.h"
 
-#include "forms/files.h"
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 
 namespace earlier {
 
@@ -17,6 +20,10 @@ Starter::Starter() {
     Label6.Top = 1680;
     Label6.Width = 3975;
     Image1.ToolTipText = "";
+    // The corner right of the school's name starts higher.
+    Line1.Y1 = 2040;
+    Line1.Y2 = 2040;
+    Line2.Y1 = 2040;
 }
 
 // --- Programma ---
@@ -40,67 +47,46 @@ void Programma::Image3_Click() { ShowPage<lessons::Esercizi>(*this); }
 
 // --- Esercizi ---
 
-const std::array<Exercise, 13> kExercises = {{
-    {&lessons::Esercizi::pxxxx, "ese13.txt"},      {&lessons::Esercizi::agenzia, "ese1.txt"},
-    {&lessons::Esercizi::calcol, "ese3.txt"},      {&lessons::Esercizi::carvett, "ese4.txt"},
-    {&lessons::Esercizi::maxnvett, "ese5.txt"},    {&lessons::Esercizi::minmaxuvett, "ese8.txt"},
-    {&lessons::Esercizi::matpermat, "ese6.txt"},   {&lessons::Esercizi::mcd, "ese7.txt"},
-    {&lessons::Esercizi::minmaxpermat, "ese9.txt"}, {&lessons::Esercizi::funzas, "ese12.txt"},
-    {&lessons::Esercizi::pardisp, "ese11.txt"},    {&lessons::Esercizi::aiken, "ese2.txt"},
-    {&lessons::Esercizi::factotum, "ese10.txt"},
-}};
-
 namespace {
 
-// As the main program writes it: CR LF after the text, in the disc's code
-// page, and the old file replaced only once the new one is whole.
-bool Export(const std::string& name, const std::string& text) {
-    if (name.empty()) return false;
-    auto bytes = forms::ToCp1252(text + "\r\n");
-    if (!bytes) return false;
-    return forms::ReplaceFile(forms::ResolvePath(name), *bytes);
+using Viewer = lessons::Esercizi;
+
+// The items of the main program's menus that came later: the list of names,
+// the dice and the automata (the only item of its menu).
+constexpr Menu Viewer::*kLater[] = {&Viewer::nomix, &Viewer::dads, &Viewer::automax};
+// The item that read another file then: the odd-or-even exercise was number
+// 11 before the automata took that number.
+constexpr Viewer::Exercise kOtherFile = {&Viewer::pardisp, "ese11.txt"};
+
+std::vector<Viewer::Exercise> ThisBuildsExercises() {
+    std::vector<Viewer::Exercise> list;
+    for (Viewer::Exercise e : lessons::kExercises) {
+        if (std::find(std::begin(kLater), std::end(kLater), e.item) != std::end(kLater)) continue;
+        if (e.item == kOtherFile.item) e.file = kOtherFile.file;
+        list.push_back(e);
+    }
+    return list;
 }
 
 }  // namespace
 
-Esercizi::Esercizi() {
+const lessons::Esercizi::Edition& ViewerOfThisBuild() {
+    static const std::vector<Viewer::Exercise> exercises = ThisBuildsExercises();
+    static const Viewer::Edition edition = {
+        exercises,
+        "All Files (*.*)|*.*|File Per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt",
+        "Error occurred while trying to close file, please retry.",
+        16,
+    };
+    return edition;
+}
+
+Esercizi::Esercizi() : lessons::Esercizi(ViewerOfThisBuild()) {
     Height = Height - 60;  // 4575 of client area instead of 4635
     text.Height = 3855;
     ax.BackColor = ButtonFace;
-    // The list of names, the dice and the automata came later.
-    nomix.Visible = false;
-    dads.Visible = false;
+    for (Menu Viewer::*later : kLater) (this->*later).Visible = false;
     sixty.Visible = false;
-    automax.Visible = false;
-    nomix.Click = nullptr;
-    dads.Click = nullptr;
-    automax.Click = nullptr;
-    for (const Exercise& e : kExercises) {
-        const char* file = e.file;
-        (this->*e.item).Click = [this, file] { ReadExercise(file); };
-    }
-    Wire(Label1.Click, &Esercizi::Label1_Click);
-    Wire(avver.Click, &Esercizi::avver_Click);
-}
-
-void Esercizi::Label1_Click() {
-    CMDialog1.Filter = kExportFilter;
-    CMDialog1.FilterIndex = 2;
-    CMDialog1.ShowSave();
-    filename = CMDialog1.FileName;
-    if (!Export(filename, text.Text)) MsgBox(kExportError, MessageIcon::Exclamation);
-}
-
-void Esercizi::avver_Click() {
-    text.Height = 3015;
-    avver.Visible = false;
-    Line1.Visible = false;
-    Line2.Visible = false;
-    Line3.Visible = false;
-    ax.Visible = true;
-    if (shell::WaitSeconds(*this, 16) == Pause::Ending) return;
-    text.Height = 3855;
-    ax.Visible = false;
 }
 
 // --- ArraysIndex ---

@@ -34,25 +34,16 @@ public:
                          .Height = 480, .MousePointer = MousePointer::Hand}};
 };
 
-// One exercise of the viewer's menus and the file it reads.
-struct Exercise {
-    Menu lessons::Esercizi::*item;
-    const char* file;
-};
-// The menu items of this build, in menu order; the items not listed here
-// are not part of its menus.
-extern const std::array<Exercise, 13> kExercises;
-inline constexpr const char* kExportFilter =
-    "All Files (*.*)|*.*|File Per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt";
-inline constexpr const char* kExportError = "Error occurred while trying to close file, please retry.";
+// This build's viewer: thirteen of the main program's sixteen exercises, one
+// of them in another file, the export's messages of the time and a longer
+// warning.
+const lessons::Esercizi::Edition& ViewerOfThisBuild();
 
 // The exercise viewer with this build's thirteen exercises, its longer
 // warning and its own export messages.
 class Esercizi : public lessons::Esercizi {
 public:
     Esercizi();
-    void Label1_Click();
-    void avver_Click();
 };
 
 // The arrays index: the bubble-sort link ends the note as the ripple-sort one does.

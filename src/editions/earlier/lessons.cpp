@@ -86,6 +86,10 @@ Dati::Dati() {
     spiega1.ForeColor = Blue;
     spiega2.ForeColor = Blue;
     ved.ForeColor = Yellow;
+    MoveTo(ved, 960, 4020);
+    AV1.Picture = StoredPicture("lessons/earlier/step1.svg");
+    AV2.Picture = StoredPicture("lessons/earlier/step2.svg");
+    AV3.Picture = StoredPicture("lessons/earlier/step3.svg");
 }
 
 Cicli::Cicli() {

@@ -92,9 +92,13 @@ public:
     algor2();
 };
 
+// The data lesson: the hint lower, a line more at the foot of the tree, and
+// this build's own step icons.
 class Dati : public lessons::Dati {
 public:
     Dati();
+
+    Line Line4{*this, {.X1 = 240, .Y1 = 3840, .X2 = 960, .Y2 = 3840, .BorderWidth = 2}};
 };
 
 // The loops lesson: another layout at the bottom, a line more, and the close box.
