@@ -1,7 +1,10 @@
 // The information pages, the sponsor window and the jokes window of the main program.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <functional>
 #include <string>
@@ -288,6 +291,40 @@ TEST(InfoJokes, EachOpeningShowsTheTextFromItsBeginning) {
             ASSERT_NE(e, nullptr);
             EXPECT_EQ(e->verticalScrollBar()->value(), 0);
             EXPECT_EQ(e->textCursor().position(), 0);
+        });
+    }, WithJokes());
+}
+
+// Each joke is a numbered paragraph with a hanging indent: its number, a tab,
+// then the text, which starts where the lines below it start.
+TEST(InfoJokes, EachJokesTextStartsAtItsIndentAfterTheNumber) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<Starter>()->Label3);
+        Bombe* b = u.Find<Bombe>();
+        ASSERT_NE(b, nullptr);
+        u.Do([&] {
+            QTextEdit* e = JokesBox(*b);
+            ASSERT_NE(e, nullptr);
+            int jokes = 0, wrapped = 0;
+            for (QTextBlock block = e->document()->begin(); block.isValid(); block = block.next()) {
+                static const QRegularExpression numbered("^\\d+\\.\t");
+                QRegularExpressionMatch m = numbered.match(block.text());
+                if (!m.hasMatch()) continue;
+                SCOPED_TRACE(block.text().left(20).toStdString());
+                ++jokes;
+                QTextLayout* layout = block.layout();
+                ASSERT_GT(layout->lineCount(), 0);
+                const double indent = 360 / 15.0;  // the left indent of 360 twips, in pixels
+                QTextLine first = layout->lineAt(0);
+                EXPECT_NEAR(first.cursorToX(m.capturedLength()), indent, 0.5);
+                EXPECT_LT(first.cursorToX(0), indent);  // the number stands out to the left
+                if (layout->lineCount() > 1) {
+                    ++wrapped;
+                    EXPECT_NEAR(layout->lineAt(1).x(), indent, 0.5);
+                }
+            }
+            EXPECT_GE(jokes, 14);
+            EXPECT_GT(wrapped, 0);
         });
     }, WithJokes());
 }
