@@ -365,7 +365,7 @@ Pass::Pass() {
 // The word is searched for as the finished gate does; the window it then asks
 // for is not part of this build, so the gate simply stays where it is.
 void Pass::Label1_Click() {
-    if (RichTextBox1.Find(Text1.Text.get()) == -1) {
+    if (RichTextBox1.Find(accessWord) == -1) {
         MsgBox("ACCESSO NEGATO!!");
         RichTextBox1.Text = "";
         return;
@@ -379,7 +379,7 @@ void Pass::Label4_Click() { ShowPage<FutShow1>(*this, shell::Order::HideFirst); 
 // hint comes when the latest has run its seven seconds.
 void Pass::Image2_MouseMove() {
     if (shell::WaitSeconds(*this, kHintSeconds) == forms::Pause::Ending) return;
-    ver.Caption = "LA PASSWORD E':  " + GetSetting("gate/hint-word", "7KVETRA");
+    ver.Caption = Hint();
 }
 
 void Pass::Form_MouseMove() { ver.Caption = ""; }
