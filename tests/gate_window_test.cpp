@@ -20,6 +20,7 @@
 #include "forms/qt/views.h"
 #include "album/hub.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
 
@@ -376,19 +377,39 @@ TEST(GateHint, TheGateStaysUsableDuringTheRestAndAHiddenGateStillGetsItsHint) {
 
 // --- hover ---
 
-TEST(GateHover, EachPlaceSetsBackItsOwnSetOfLinks) {
+TEST(GateHover, EachHandlerSetsBackItsOwnSetOfLinks) {
+    using hover_table::On;
+    const Color K = hover_table::Kept;
+    RunDorvane([&](User& u) {
+        Pass& gate = ReachGate(u);
+        hover_table::Rows(u, gate, hover_table::Links(&Pass::Label1, &Pass::Label4)(gate),
+                          {
+                              {"Label1_MouseMove", On(&Pass::Label1), {Red, K}},
+                              {"Label4_MouseMove", On(&Pass::Label4), {K, White}},
+                              {"Form_MouseMove", hover_table::kBackground, {DarkGreen, Blue}},
+                              {"RichTextBox1_MouseMove", On(&Pass::RichTextBox1), {DarkGreen, Blue}},
+                              {"ver_MouseMove", On(&Pass::ver), {DarkGreen, K}},
+                              {"the key picture has no handler", On(&Pass::Image1), {K, K}},
+                              {"nor have the instructions", On(&Pass::Label6), {K, K}},
+                              {"Image2_MouseMove only starts the hint's rest", On(&Pass::Image2), {K, K}},
+                          },
+                          kBackgroundX, kBackgroundY);
+    });
+}
+
+TEST(GateHover, OnlyTheBackgroundEmptiesTheHint) {
     struct Row {
         const char* over;
         std::function<void(User&, Pass&)> move;
-        Color label1, label4;
         bool hintStays;
     };
     const Row rows[] = {
-        {"background", [](User& u, Pass& p) { u.Move(p, kBackgroundX, kBackgroundY); }, DarkGreen, Blue, false},
-        {"entry box", [](User& u, Pass& p) { u.Move(p.RichTextBox1); }, DarkGreen, Blue, true},
-        {"hint line", [](User& u, Pass& p) { u.Move(p.ver); }, DarkGreen, White, true},
-        {"key picture", [](User& u, Pass& p) { u.Move(p.Image1); }, Red, White, true},
-        {"instructions", [](User& u, Pass& p) { u.Move(p.Label6); }, Red, White, true},
+        {"background", [](User& u, Pass& p) { u.Move(p, kBackgroundX, kBackgroundY); }, false},
+        {"entry box", [](User& u, Pass& p) { u.Move(p.RichTextBox1); }, true},
+        {"hint line", [](User& u, Pass& p) { u.Move(p.ver); }, true},
+        {"key picture", [](User& u, Pass& p) { u.Move(p.Image1); }, true},
+        {"instructions", [](User& u, Pass& p) { u.Move(p.Label6); }, true},
+        {"links", [](User& u, Pass& p) { u.Move(p.Label1); u.Move(p.Label4); }, true},
     };
     for (const Row& r : rows) {
         RunDorvane([&](User& u) {
@@ -397,14 +418,7 @@ TEST(GateHover, EachPlaceSetsBackItsOwnSetOfLinks) {
             u.Move(gate.Image2);
             u.Wait(4);
             ASSERT_EQ(gate.ver.Caption, kHint);
-            u.Move(gate.Label1);
-            EXPECT_EQ(gate.Label1.ForeColor, Red);
-            u.Move(gate.Label4);
-            EXPECT_EQ(gate.Label4.ForeColor, White);
-            EXPECT_EQ(gate.Label1.ForeColor, Red);
             r.move(u, gate);
-            EXPECT_EQ(gate.Label1.ForeColor, r.label1);
-            EXPECT_EQ(gate.Label4.ForeColor, r.label4);
             EXPECT_EQ(gate.ver.Caption, r.hintStays ? kHint : "");
         });
     }
