@@ -22,6 +22,7 @@
 #include "lessons/programma.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
+#include "hover_table.h"
 #include "unprivileged.h"
 
 namespace {
@@ -271,19 +272,21 @@ TEST(Exercises, TheMenusStandInTheMenuBarOnlyWithThePage) {
     });
 }
 
-TEST(Exercises, HoverLightsOneLinkAndTheTextResetsThemAll) {
+TEST(Exercises, EachLinkLightsItselfAndResetsTheOtherTwoAndTheRestResetAll) {
+    using hover_table::On;
+    const Color W = White, B = Blue;
     RunDorvane([](User& u) {
         Esercizi& e = OpenViewer(u);
-        u.Move(e.cop);
-        EXPECT_EQ(e.cop.ForeColor, White);
-        u.Move(e.Label1);
-        EXPECT_EQ(e.Label1.ForeColor, White);
-        EXPECT_EQ(e.cop.ForeColor, Blue);
-        u.Move(e.text);
-        EXPECT_EQ(e.Label1.ForeColor, Blue);
-        u.Move(e.Label4);
-        u.Move(e.avver);
-        EXPECT_EQ(e.Label4.ForeColor, Blue);
+        hover_table::Rows(u, e, {&e.cop, &e.Label1, &e.Label4},
+                          {
+                              {"cop_MouseMove", On(&Esercizi::cop), {W, B, B}},
+                              {"Label1_MouseMove", On(&Esercizi::Label1), {B, W, B}},
+                              {"Label4_MouseMove", On(&Esercizi::Label4), {B, B, W}},
+                              {"Form_MouseMove", hover_table::kBackground, {B, B, B}},
+                              {"Text_MouseMove", On(&Esercizi::text), {B, B, B}},
+                              {"avver_MouseMove", On(&Esercizi::avver), {B, B, B}},
+                          },
+                          2000, 4400);
     });
 }
 
