@@ -22,6 +22,9 @@ namespace hover_table {
 // Worn by every link before each row: a link still wearing it afterwards was
 // left alone by the handler.
 inline constexpr forms::Color Kept = 0x563412;
+// In a row, for "back to its design colour", where a table states the rule
+// rather than each link's colour.
+inline constexpr forms::Color Design = 0x563413;
 
 // The pointer's stop: a control, a point of the window, or the window's
 // background at the point the window's table names.
@@ -33,6 +36,9 @@ inline const Over kBackground{};
 template <class P, class C>
 Over On(C P::*member) {
     return {[member](forms::Form& f) -> const forms::Control* { return &(static_cast<P&>(f).*member); }};
+}
+inline Over On(const forms::Control& c) {
+    return {[&c](forms::Form&) { return &c; }};
 }
 inline Over At(forms::Twips x, forms::Twips y) { return {nullptr, x, y}; }
 
@@ -69,9 +75,12 @@ inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector
         });
         if (r.over.control) u.Move(*r.over.control(window));
         else u.Move(window, x, y);
-        std::vector<forms::Color> colours;
-        for (const forms::Label* l : links) colours.push_back(l->ForeColor);
-        EXPECT_EQ(colours, r.expected);
+        std::vector<forms::Color> colours, expected;
+        for (size_t i = 0; i < links.size(); ++i) {
+            colours.push_back(links[i]->ForeColor);
+            expected.push_back(r.expected[i] == Design ? links[i]->DesignForeColor : r.expected[i]);
+        }
+        EXPECT_EQ(colours, expected);
     }
 }
 
