@@ -46,6 +46,8 @@ struct HoverRow {
     const char* what;  // the handler, or the control without one
     Over over;
     std::vector<forms::Color> expected;  // the watched links, in the order of the window's list
+    // What else the row checks, for windows whose hover shows more than colours.
+    std::function<void(forms::Form&)> alsoCheck = {};
 };
 
 template <class P, class... L>
@@ -53,9 +55,11 @@ std::function<std::vector<forms::Label*>(forms::Form&)> Links(L P::*... members)
     return [=](forms::Form& f) { return std::vector<forms::Label*>{&(static_cast<P&>(f).*members)...}; };
 }
 
-// Runs a window's rows; the background is reached at (freeX, freeY).
+// Runs a window's rows; the background is reached at (freeX, freeY). Where a
+// window's hover shows more than colours, alsoLight shows all of it too.
 inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector<forms::Label*>& links,
-                 const std::vector<HoverRow>& rows, forms::Twips freeX, forms::Twips freeY) {
+                 const std::vector<HoverRow>& rows, forms::Twips freeX, forms::Twips freeY,
+                 const std::function<void(forms::Form&)>& alsoLight = {}) {
     for (const HoverRow& r : rows) {
         SCOPED_TRACE(window.TypeName() + ": " + r.what);
         ASSERT_EQ(r.expected.size(), links.size()) << "one colour for each watched link";
@@ -72,6 +76,7 @@ inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector
         u.Move(window, x >= 30 ? x - 30 : x + 30, y);
         u.Do([&] {
             for (forms::Label* l : links) l->ForeColor = Kept;
+            if (alsoLight) alsoLight(window);
         });
         if (r.over.control) u.Move(*r.over.control(window));
         else u.Move(window, x, y);
@@ -81,6 +86,7 @@ inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector
             expected.push_back(r.expected[i] == Design ? links[i]->DesignForeColor : r.expected[i]);
         }
         EXPECT_EQ(colours, expected);
+        if (r.alsoCheck) r.alsoCheck(window);
     }
 }
 
