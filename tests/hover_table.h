@@ -10,6 +10,7 @@
 // reset left out of a handler shows, whatever the rows before it did.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ inline Over On(const forms::Control& c) {
     return {[&c](forms::Form&) { return &c; }};
 }
 inline Over At(forms::Twips x, forms::Twips y) { return {nullptr, x, y}; }
+
+inline std::string Name(forms::Color c) {
+    if (c == Kept) return "left alone";
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%06X", unsigned(c));
+    return hex;
+}
 
 struct HoverRow {
     const char* what;  // the handler, or the control without one
@@ -80,12 +88,14 @@ inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector
         });
         if (r.over.control) u.Move(*r.over.control(window));
         else u.Move(window, x, y);
-        std::vector<forms::Color> colours, expected;
+        std::string wrong;
         for (size_t i = 0; i < links.size(); ++i) {
-            colours.push_back(links[i]->ForeColor);
-            expected.push_back(r.expected[i] == Design ? links[i]->DesignForeColor : r.expected[i]);
+            forms::Color want = r.expected[i] == Design ? links[i]->DesignForeColor : r.expected[i];
+            if (links[i]->ForeColor != want)
+                wrong += "\n  link " + std::to_string(i + 1) + " \"" + links[i]->Caption + "\": " +
+                         Name(links[i]->ForeColor) + ", expected " + Name(want);
         }
-        EXPECT_EQ(colours, expected);
+        EXPECT_TRUE(wrong.empty()) << wrong;
         if (r.alsoCheck) r.alsoCheck(window);
     }
 }
