@@ -404,6 +404,33 @@ struct Answer {
 const char* const kExact = "Risposta Esatta!";
 const char* const kWrong = "Risposta Errata!";
 
+// The five statements, and the explanation each result gives, word for word.
+const char* const kStatements[] = {
+    "1 - Un Vettore fa parte della famiglia degli array.",
+    "2 - Un Vettore è un insieme di dati omogenei.",
+    "3 - Ogni elemento ha un predecessore e un successore.",
+    "4 - Un Vettore è un insieme ordinato.",
+    "5 -Per trovare un elemento è necessario solo l' indice.",
+};
+const char* const kExplanations[] = {
+    "La risposta giusta è 'vero' perchè un vettore fa parte della famiglia degli Array (insieme ordinato di "
+    "numeri o simboli disposti in colonne e/o righe).",
+    "La risposta giusta è 'vero' perchè un vettore è un insieme di dati dello stesso genere.",
+    "La risposta giusta è 'falso' perchè il primo elemento non ha predecessore e l'ultimo non ha successore.",
+    "La risposta giusta è 'falso' perchè la sua è una disposizione deglli elementi razionale ed armonica. Per "
+    "essere ordinato necessita di un ordinamento.",
+    "La risposta giusta è 'falso' perchè per trovare un elemento, oltre al suo indice, si necessita anche del "
+    "nome del vettore.Che trappole, eh?",
+};
+
+TEST(ArraysQuiz, TheFiveStatementsReadAsTheyWereWritten) {
+    RunDorvane([](User& u) {
+        Esercizi_Vett& q = ReachQuiz(u);
+        const Label* statements[] = {&q.dom1, &q.dom2, &q.dom3, &q.dom4, &q.dom5};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(statements[i]->Caption, kStatements[i]) << "dom" << i + 1;
+    });
+}
+
 TEST(ArraysQuiz, EachAnswerIsMarkedAndItsResultExplainsIt) {
     using Q = Esercizi_Vett;
     const Answer answers[] = {
@@ -439,7 +466,7 @@ TEST(ArraysQuiz, EachAnswerIsMarkedAndItsResultExplainsIt) {
             EXPECT_EQ(q.spiega.Caption, "");
 
             u.Click(r);
-            EXPECT_EQ(q.spiega.Caption, arrays::kQuiz[a.statement].explanation);
+            EXPECT_EQ(q.spiega.Caption, kExplanations[a.statement]);
 
             // Answering again, the other way, turns the result round; the explanation is the same.
             u.Click(q.*a.other);
@@ -447,7 +474,7 @@ TEST(ArraysQuiz, EachAnswerIsMarkedAndItsResultExplainsIt) {
             EXPECT_EQ(r.ForeColor, a.right ? Red : Blue);
             EXPECT_FALSE((q.*a.option).Value.get());
             u.Click(r);
-            EXPECT_EQ(q.spiega.Caption, arrays::kQuiz[a.statement].explanation);
+            EXPECT_EQ(q.spiega.Caption, kExplanations[a.statement]);
         });
     }
 }
@@ -489,7 +516,7 @@ TEST(ArraysState, PagesKeepWhatTheyShowedAndPopUpsStartAfresh) {
         EXPECT_TRUE(q.Visible);
         EXPECT_TRUE(q.ris1.Visible);
         EXPECT_EQ(q.ris1.Caption, kWrong);
-        EXPECT_EQ(q.spiega.Caption, arrays::kQuiz[0].explanation);
+        EXPECT_EQ(q.spiega.Caption, kExplanations[0]);
         EXPECT_FALSE(q.op1.Value.get());
         EXPECT_FALSE(q.op2.Value.get());
         // Another statement's mark survives.
