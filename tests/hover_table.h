@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "forms/hittest.h"
@@ -63,7 +65,26 @@ std::function<std::vector<forms::Label*>(forms::Form&)> Links(L P::*... members)
     return [=](forms::Form& f) { return std::vector<forms::Label*>{&(static_cast<P&>(f).*members)...}; };
 }
 
-// Runs a window's rows; the background is reached at (freeX, freeY). Where a
+// A point of the window's own background, clear of every control: where a
+// table names none.
+inline std::pair<forms::Twips, forms::Twips> FreePoint(const forms::Form& f) {
+    for (forms::Twips y = 60; y < f.ClientHeight(); y += 120)
+        for (forms::Twips x = f.ClientWidth() - 60; x > 0; x -= 120) {
+            if (forms::HitTest(f, x, y)) continue;
+            bool covered = false;
+            for (const forms::Control* c : f.Controls()) {
+                if (!c->Windowed() || !c->Visible) continue;
+                forms::RectT b = forms::BoundsInForm(*c);
+                covered = covered || (x >= b.Left && y >= b.Top && x < b.Left + b.Width && y < b.Top + b.Height);
+            }
+            if (!covered) return {x, y};
+        }
+    ADD_FAILURE() << f.TypeName() << " shows no background";
+    return {0, 0};
+}
+
+// Runs a window's rows; the background is reached at (freeX, freeY), or at a
+// free point of it when the table gives none (-1). Where a
 // window's hover shows more than colours, alsoLight shows all of it too.
 inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector<forms::Label*>& links,
                  const std::vector<HoverRow>& rows, forms::Twips freeX, forms::Twips freeY,
@@ -71,6 +92,7 @@ inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector
     for (const HoverRow& r : rows) {
         SCOPED_TRACE(window.TypeName() + ": " + r.what);
         ASSERT_EQ(r.expected.size(), links.size()) << "one colour for each watched link";
+        if (!r.over.control && r.over.x < 0 && freeX < 0) std::tie(freeX, freeY) = FreePoint(window);
         // The place, in the window's twips: a control's centre, or a point.
         forms::Twips x = r.over.x < 0 ? freeX : r.over.x, y = r.over.y < 0 ? freeY : r.over.y;
         if (r.over.control) {
