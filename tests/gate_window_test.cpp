@@ -295,13 +295,14 @@ TEST(GateGallery, TheBackLinkLightsBrightGreenAndTheWindowOrThePictureSetsItBack
         FutShow_Girl& g = Must(u.Find<FutShow_Girl>(), "the gated gallery");
         EXPECT_EQ(g.Caption, "Le Ragazze del FuturShow...");
         EXPECT_EQ(g.Label4.ForeColor, Blue);
-        u.Move(g.Label4);
-        EXPECT_EQ(g.Label4.ForeColor, BrightGreen);
-        u.Move(g.ima);
-        EXPECT_EQ(g.Label4.ForeColor, Blue);
-        u.Move(g.Label4);
-        u.Move(g, 2500, 4700);  // the grey below the picture
-        EXPECT_EQ(g.Label4.ForeColor, Blue);
+        hover_table::Rows(u, g, {&g.Label4},
+                          {
+                              {"Label4_MouseMove", hover_table::On(g.Label4), {BrightGreen}},
+                              {"ima_MouseMove", hover_table::On(g.ima), {Blue}},
+                              {"Form_MouseMove, the grey below the picture", hover_table::At(2500, 4700), {Blue}},
+                              {"the icon has no hover", hover_table::On(*g.v[0]), {hover_table::Kept}},
+                          },
+                          -1, -1);
     });
 }
 
