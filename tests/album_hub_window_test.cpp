@@ -18,6 +18,7 @@
 #include "album/teachers.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
 
@@ -26,6 +27,11 @@ namespace {
 using namespace forms;
 using forms::testing::User;
 using namespace album;
+using hover_table::At;
+using hover_table::HoverRow;
+using hover_table::Kept;
+using hover_table::Links;
+using hover_table::On;
 
 void RunDorvane(const std::function<void(User&)>& script) {
     forms::testing::Run(shell::DorvaneProgram(), {}, script);
@@ -77,145 +83,100 @@ std::vector<const Form*> VisiblePages(User& u) {
 
 // --- hover ---
 
-template <class W, class C>
-std::function<void(User&)> Onto(C W::*control) {
-    return [control](User& u) { u.Move(u.Find<W>()->*control); };
-}
-template <class W>
-std::function<void(User&)> At(Twips x, Twips y) {
-    return [x, y](User& u) { u.Move(*u.Find<W>(), x, y); };
-}
-template <class W>
-std::function<std::vector<Color>(User&)> Links(std::vector<Label W::*> links) {
-    return [links](User& u) {
-        std::vector<Color> colours;
-        for (auto l : links) colours.push_back((u.Find<W>()->*l).ForeColor);
-        return colours;
-    };
-}
-
-struct HoverStep {
-    const char* over;
-    std::function<void(User&)> move;
-    std::vector<Color> links;  // after the move
-};
-
 struct HoverPage {
-    const char* name;
     Where where;
-    std::function<std::vector<Color>(User&)> links;
-    std::vector<HoverStep> steps;  // in order: each starts where the last left off
+    std::function<std::vector<Label*>(Form&)> links;
+    std::vector<HoverRow> rows;
 };
 
-TEST(AlbumHubHover, EachPageLightsAndResetsItsOwnSetOfLinks) {
-    const Color W = White;
+TEST(AlbumHubHover, EachHandlerLightsAndResetsItsOwnSetOfLinks) {
+    const Color W = White, K = Kept;
     using D = Disavventure;
     using Q = Quotidiano;
+    using T = compit_funz;
     const Color Purple = D::Purple;
-    // The C test: the first eight questions have no handler, the other eight reset the back link.
-    std::vector<HoverStep> test = {{"Label17", Onto(&compit_funz::Label17), {Red}}};
-    for (auto q : {&compit_funz::Label1, &compit_funz::Label2, &compit_funz::Label3, &compit_funz::Label4,
-                   &compit_funz::Label5, &compit_funz::Label6, &compit_funz::Label7, &compit_funz::Label8})
-        test.push_back({"a question from 1 to 5, no handler", Onto(q), {Red}});
-    for (auto q : {&compit_funz::Label9, &compit_funz::Label10, &compit_funz::Label11, &compit_funz::Label12,
-                   &compit_funz::Label13, &compit_funz::Label14, &compit_funz::Label15, &compit_funz::Label16}) {
-        test.push_back({"a question from 6 to 8", Onto(q), {Blue}});
-        test.push_back({"Label17", Onto(&compit_funz::Label17), {Red}});
+    // The C test: the first eight questions have no handler, the other eight reset the link.
+    std::vector<HoverRow> test = {{"Label17_MouseMove", On(&T::Label17), {Red}},
+                                  {"Form_MouseMove", At(5000, 4700), {Blue}}};
+    for (auto q : {&T::Label1, &T::Label2, &T::Label3, &T::Label4, &T::Label5, &T::Label6, &T::Label7, &T::Label8})
+        test.push_back({"a question from 1 to 5, no handler", On(q), {K}});
+    for (auto q : {&T::Label9, &T::Label10, &T::Label11, &T::Label12, &T::Label13, &T::Label14, &T::Label15,
+                   &T::Label16})
+        test.push_back({"a question from 6 to 8", On(q), {Blue}});
+    // The daily-life page: each link resets the other four, each icon all five.
+    const std::vector<Color> daily = {Blue, Yellow, Red, Blue, DarkGreen};
+    std::vector<HoverRow> quotidiano = {{"Form_MouseMove", At(6800, 3900), daily}};
+    Label Q::*dailyLinks[] = {&Q::Label1, &Q::Label2, &Q::Label3, &Q::Label4, &Q::Label5};
+    for (size_t i = 0; i < 5; ++i) {
+        std::vector<Color> lit = daily;
+        lit[i] = W;
+        quotidiano.push_back({"a link's MouseMove", On(dailyLinks[i]), lit});
     }
-    test.push_back({"background", At<compit_funz>(5000, 4700), {Blue}});
+    for (auto icon : {&Q::Image3, &Q::Image4, &Q::Image5, &Q::Image6, &Q::Image7, &Q::Image8})
+        quotidiano.push_back({"an icon's MouseMove", On(icon), daily});
+    for (auto still : {&Q::Image2, &Q::Image13, &Q::Image1, &Q::Image16, &Q::Image12})
+        quotidiano.push_back({"a picture without handler", On(still), {K, K, K, K, K}});
 
     const HoverPage pages[] = {
-        {"Disavventure", Where::Hub, Links<D>({&D::Label1, &D::Label2, &D::Label3, &D::Label4, &D::Label5, &D::Label6}),
+        {Where::Hub, Links(&D::Label1, &D::Label2, &D::Label3, &D::Label4, &D::Label5, &D::Label6),
          {
-             {"Label4", Onto(&D::Label4), {Cyan, BrightGreen, Red, W, Yellow, Purple}},
-             {"Label1, straight from Label4", Onto(&D::Label1), {W, BrightGreen, Red, W, Yellow, Purple}},
-             {"Label6", Onto(&D::Label6), {Cyan, BrightGreen, Red, Blue, Yellow, W}},
-             {"Label4", Onto(&D::Label4), {Cyan, BrightGreen, Red, W, Yellow, W}},
-             {"Label3", Onto(&D::Label3), {Cyan, BrightGreen, W, W, Yellow, Purple}},
-             {"Label2", Onto(&D::Label2), {Cyan, W, Red, W, Yellow, Purple}},
-             {"Label5", Onto(&D::Label5), {Cyan, BrightGreen, Red, W, W, Purple}},
-             {"the blackboard", At<D>(600, 600), {Cyan, BrightGreen, Red, Blue, Yellow, Purple}},
+             {"Label1_MouseMove", On(&D::Label1), {W, BrightGreen, Red, K, Yellow, Purple}},
+             {"Label2_MouseMove", On(&D::Label2), {Cyan, W, Red, K, Yellow, Purple}},
+             {"Label3_MouseMove", On(&D::Label3), {Cyan, BrightGreen, W, K, Yellow, Purple}},
+             {"Label4_MouseMove", On(&D::Label4), {Cyan, BrightGreen, Red, W, Yellow, K}},
+             {"Label5_MouseMove", On(&D::Label5), {Cyan, BrightGreen, Red, K, W, Purple}},
+             {"Label6_MouseMove", On(&D::Label6), {Cyan, BrightGreen, Red, Blue, Yellow, W}},
+             {"Image1_MouseMove, the blackboard", At(600, 600), {Cyan, BrightGreen, Red, Blue, Yellow, Purple}},
          }},
-        {"FutShow1", Where::Fair, Links<FutShow1>({&FutShow1::Label4, &FutShow1::Label1, &FutShow1::Label2}),
+        {Where::Fair, Links(&FutShow1::Label4, &FutShow1::Label1, &FutShow1::Label2),
          {
-             {"Label1", Onto(&FutShow1::Label1), {Blue, W, DarkGreen}},
-             {"Label2", Onto(&FutShow1::Label2), {Blue, W, W}},
-             {"Label4", Onto(&FutShow1::Label4), {W, W, W}},
-             {"Image2, no handler", Onto(&FutShow1::Image2), {W, W, W}},
-             {"Label6, no handler", Onto(&FutShow1::Label6), {W, W, W}},
-             {"the photograph", Onto(&FutShow1::Image1), {Blue, Yellow, DarkGreen}},
-             {"Label1", Onto(&FutShow1::Label1), {Blue, W, DarkGreen}},
-             {"background", At<FutShow1>(6500, 3000), {Blue, Yellow, DarkGreen}},
+             {"Label1_MouseMove", On(&FutShow1::Label1), {K, W, K}},
+             {"Label2_MouseMove", On(&FutShow1::Label2), {K, K, W}},
+             {"Label4_MouseMove", On(&FutShow1::Label4), {W, K, K}},
+             {"Image2, no handler", On(&FutShow1::Image2), {K, K, K}},
+             {"Label6, no handler", On(&FutShow1::Label6), {K, K, K}},
+             {"Image1_MouseMove, the photograph", On(&FutShow1::Image1), {Blue, Yellow, DarkGreen}},
+             {"Form_MouseMove", At(6500, 3000), {Blue, Yellow, DarkGreen}},
          }},
-        {"Artech1", Where::Exhibition, Links<Artech1>({&Artech1::Label3, &Artech1::Label4, &Artech1::Label5}),
+        {Where::Exhibition, Links(&Artech1::Label3, &Artech1::Label4, &Artech1::Label5),
          {
-             {"Label3", Onto(&Artech1::Label3), {W, Yellow, Blue}},
-             {"Label4", Onto(&Artech1::Label4), {W, W, Blue}},
-             {"the photograph, no handler", Onto(&Artech1::Image1), {W, W, Blue}},
-             {"Label2, no handler", Onto(&Artech1::Label2), {W, W, Blue}},
-             {"Label5", Onto(&Artech1::Label5), {Blue, Yellow, W}},
-             {"Label3", Onto(&Artech1::Label3), {W, Yellow, W}},
-             {"background", At<Artech1>(6500, 3200), {Blue, Yellow, Blue}},
+             {"Label3_MouseMove", On(&Artech1::Label3), {W, K, K}},
+             {"Label4_MouseMove", On(&Artech1::Label4), {K, W, K}},
+             {"Label5_MouseMove", On(&Artech1::Label5), {Blue, Yellow, W}},
+             {"the photograph, no handler", On(&Artech1::Image1), {K, K, K}},
+             {"Label2, no handler", On(&Artech1::Label2), {K, K, K}},
+             {"Form_MouseMove", At(6500, 3200), {Blue, Yellow, Blue}},
          }},
-        {"Dolphin", Where::Dolphins, Links<Dolphin>({&Dolphin::Label1, &Dolphin::Label4}),
+        {Where::Dolphins, Links(&Dolphin::Label1, &Dolphin::Label4),
          {
-             {"Label1", Onto(&Dolphin::Label1), {W, Blue}},
-             {"the photograph, no handler", Onto(&Dolphin::Image1), {W, Blue}},
-             {"Label4", Onto(&Dolphin::Label4), {DarkGreen, W}},
-             {"Label1", Onto(&Dolphin::Label1), {W, W}},
-             {"background", At<Dolphin>(6500, 3500), {DarkGreen, Blue}},
+             {"Label1_MouseMove", On(&Dolphin::Label1), {W, K}},
+             {"Label4_MouseMove", On(&Dolphin::Label4), {DarkGreen, W}},
+             {"the photograph, no handler", On(&Dolphin::Image1), {K, K}},
+             {"Form_MouseMove", At(6500, 3500), {DarkGreen, Blue}},
          }},
-        {"Quotidiano", Where::Daily, Links<Q>({&Q::Label1, &Q::Label2, &Q::Label3, &Q::Label4, &Q::Label5}),
+        {Where::Daily, Links(&Q::Label1, &Q::Label2, &Q::Label3, &Q::Label4, &Q::Label5), quotidiano},
+        {Where::Occupation, Links(&Okkupaz97::Label4),
          {
-             {"Label1", Onto(&Q::Label1), {W, Yellow, Red, Blue, DarkGreen}},
-             {"a thumbnail, no handler", Onto(&Q::Image2), {W, Yellow, Red, Blue, DarkGreen}},
-             {"a video icon, no handler", Onto(&Q::Image13), {W, Yellow, Red, Blue, DarkGreen}},
-             {"the banner, no handler", Onto(&Q::Image1), {W, Yellow, Red, Blue, DarkGreen}},
-             {"Image16, no handler", Onto(&Q::Image16), {W, Yellow, Red, Blue, DarkGreen}},
-             {"Image12, no handler", Onto(&Q::Image12), {W, Yellow, Red, Blue, DarkGreen}},
-             {"Label2", Onto(&Q::Label2), {Blue, W, Red, Blue, DarkGreen}},
-             {"Image3", Onto(&Q::Image3), {Blue, Yellow, Red, Blue, DarkGreen}},
-             {"Label3", Onto(&Q::Label3), {Blue, Yellow, W, Blue, DarkGreen}},
-             {"Image4", Onto(&Q::Image4), {Blue, Yellow, Red, Blue, DarkGreen}},
-             {"Label4", Onto(&Q::Label4), {Blue, Yellow, Red, W, DarkGreen}},
-             {"Image5", Onto(&Q::Image5), {Blue, Yellow, Red, Blue, DarkGreen}},
-             {"Label5", Onto(&Q::Label5), {Blue, Yellow, Red, Blue, W}},
-             {"Image6", Onto(&Q::Image6), {Blue, Yellow, Red, Blue, DarkGreen}},
-             {"Label1", Onto(&Q::Label1), {W, Yellow, Red, Blue, DarkGreen}},
-             {"Image7", Onto(&Q::Image7), {Blue, Yellow, Red, Blue, DarkGreen}},
-             {"Label3", Onto(&Q::Label3), {Blue, Yellow, W, Blue, DarkGreen}},
-             {"Image8", Onto(&Q::Image8), {Blue, Yellow, Red, Blue, DarkGreen}},
-             {"Label5", Onto(&Q::Label5), {Blue, Yellow, Red, Blue, W}},
-             {"background", At<Q>(6800, 3900), {Blue, Yellow, Red, Blue, DarkGreen}},
+             {"Label4_MouseMove", On(&Okkupaz97::Label4), {W}},
+             {"RichTextBox1_MouseMove, the programme", On(&Okkupaz97::RichTextBox1), {Blue}},
+             {"Form_MouseMove", At(4000, 4600), {Blue}},
          }},
-        {"Okkupaz97", Where::Occupation, Links<Okkupaz97>({&Okkupaz97::Label4}),
+        {Where::Test, Links(&T::Label17), test},
+        {Where::Pizzeria, Links(&imax2::Label4),
          {
-             {"Label4", Onto(&Okkupaz97::Label4), {W}},
-             {"the programme", Onto(&Okkupaz97::RichTextBox1), {Blue}},
-             {"Label4", Onto(&Okkupaz97::Label4), {W}},
-             {"background", At<Okkupaz97>(4000, 4600), {Blue}},
-         }},
-        {"compit_funz", Where::Test, Links<compit_funz>({&compit_funz::Label17}), test},
-        {"imax2", Where::Pizzeria, Links<imax2>({&imax2::Label4}),
-         {
-             {"Label4", Onto(&imax2::Label4), {Red}},
-             {"Label2, no handler", Onto(&imax2::Label2), {Red}},
-             {"Label1, no handler", Onto(&imax2::Label1), {Red}},
-             {"the pizzeria", Onto(&imax2::Image1), {Blue}},
-             {"Label4", Onto(&imax2::Label4), {Red}},
-             {"the menu", Onto(&imax2::Label6), {Blue}},
-             {"Label4", Onto(&imax2::Label4), {Red}},
-             {"background", At<imax2>(5900, 4800), {Blue}},
+             {"Label4_MouseMove", On(&imax2::Label4), {Red}},
+             {"Label2, no handler", On(&imax2::Label2), {K}},
+             {"Label1, no handler", On(&imax2::Label1), {K}},
+             {"Image1_MouseMove, the pizzeria", On(&imax2::Image1), {Blue}},
+             {"Label6_MouseMove, the menu", On(&imax2::Label6), {Blue}},
+             {"Form_MouseMove", At(5900, 4800), {Blue}},
          }},
     };
     for (const auto& p : pages) {
         RunDorvane([&](User& u) {
             Form& page = Reach(u, p.where);
-            ASSERT_TRUE(page.Visible) << p.name;
-            for (const auto& step : p.steps) {
-                step.move(u);
-                EXPECT_EQ(p.links(u), step.links) << p.name << ", over " << step.over;
-            }
+            ASSERT_TRUE(page.Visible);
+            hover_table::Rows(u, page, p.links(page), p.rows, -1, -1);
         });
     }
 }

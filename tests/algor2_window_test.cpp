@@ -20,7 +20,8 @@
 
 namespace {
 
-using hover_table::HoverStep;
+using hover_table::HoverRow;
+using hover_table::Kept;
 using hover_table::kBackground;
 using hover_table::On;
 using hover_table::Links;
@@ -65,63 +66,58 @@ void ExpectText(const std::string& actual, const std::string& begins, bool whole
 
 struct HoverPage {
     Where where;
-    std::function<std::vector<const Label*>(Form&)> watched;
-    std::vector<HoverStep> steps;
+    std::function<std::vector<Label*>(Form&)> watched;
+    std::vector<HoverRow> rows;
 };
 
 constexpr Color W = White;
 constexpr Color DG = DarkGreen;
 constexpr Color N = Navy;
+constexpr Color K = Kept;
 
-TEST(Algor2Hover, EachPageLightsAndResetsItsOwnSet) {
+TEST(Algor2Hover, EachHandlerLightsAndResetsItsOwnSet) {
     const HoverPage pages[] = {
         {Where::Algor2,
          Links(&algor2::Label1, &algor2::Label2, &algor2::Label4),
          {
-             {"background", kBackground, {DG, Yellow, Blue}},
-             {"back link", On(&algor2::Label4), {DG, Yellow, W}},
-             {"instructions leaves the back link lit", On(&algor2::Label1), {W, Yellow, W}},
-             {"data resets instructions, not the back link", On(&algor2::Label2), {DG, W, W}},
-             {"the illustration has no handler", On(&algor2::Image1), {DG, W, W}},
-             {"nor has the text beside a link", On(&algor2::Label7), {DG, W, W}},
-             {"instructions resets data", On(&algor2::Label1), {W, Yellow, W}},
-             {"back link resets both", On(&algor2::Label4), {DG, Yellow, W}},
-             {"data", On(&algor2::Label2), {DG, W, W}},
-             {"background resets all three", kBackground, {DG, Yellow, Blue}},
+             {"Form_MouseMove", kBackground, {DG, Yellow, Blue}},
+             {"Label1_MouseMove", On(&algor2::Label1), {W, Yellow, K}},
+             {"Label2_MouseMove", On(&algor2::Label2), {DG, W, K}},
+             {"Label4_MouseMove", On(&algor2::Label4), {DG, Yellow, W}},
+             {"the illustration has no handler", On(&algor2::Image1), {K, K, K}},
+             {"nor has the text beside a link", On(&algor2::Label7), {K, K, K}},
          }},
         {Where::Dati,
          Links(&Dati::Label4, &Dati::lab1, &Dati::Label1),
          {
-             {"back link", On(&Dati::Label4), {W, DG, Red}},
-             {"the step icon has no move handler", On(&Dati::AV1), {W, DG, Red}},
-             {"nor has a term", On(&Dati::lab1), {W, DG, Red}},
-             {"nor has the root", On(&Dati::Label1), {W, DG, Red}},
-             {"nor has the explanation", On(&Dati::spiega1), {W, DG, Red}},
-             {"background", kBackground, {Blue, DG, Red}},
+             {"Label4_MouseMove", On(&Dati::Label4), {W, K, K}},
+             {"the step icon has no move handler", On(&Dati::AV1), {K, K, K}},
+             {"nor has a term", On(&Dati::lab1), {K, K, K}},
+             {"nor has the root", On(&Dati::Label1), {K, K, K}},
+             {"nor has the explanation", On(&Dati::spiega1), {K, K, K}},
+             {"Form_MouseMove", kBackground, {Blue, K, K}},
          }},
         {Where::Istruzioni,
          Links(&Istruzioni::Label2, &Istruzioni::Label5, &Istruzioni::Label7, &Istruzioni::Label8,
                &Istruzioni::Label9, &Istruzioni::Label10, &Istruzioni::Label4),
          {
-             {"background", kBackground, {DG, DG, N, N, N, N, Blue}},
-             {"operative", On(&Istruzioni::Label2), {W, DG, N, N, N, N, Blue}},
-             {"straight on to assignment", On(&Istruzioni::Label7), {DG, DG, W, N, N, N, Blue}},
-             {"back link leaves the term lit", On(&Istruzioni::Label4), {DG, DG, W, N, N, N, W}},
-             {"a term leaves the back link lit", On(&Istruzioni::Label10), {DG, DG, N, N, N, W, W}},
-             {"the root has no handler", On(&Istruzioni::Label1), {DG, DG, N, N, N, W, W}},
-             {"nor has the title", On(&Istruzioni::Label3), {DG, DG, N, N, N, W, W}},
-             {"control", On(&Istruzioni::Label5), {DG, W, N, N, N, N, W}},
-             {"input / output", On(&Istruzioni::Label8), {DG, DG, N, W, N, N, W}},
-             {"selection", On(&Istruzioni::Label9), {DG, DG, N, N, W, N, W}},
-             {"background resets all", kBackground, {DG, DG, N, N, N, N, Blue}},
+             {"Form_MouseMove", kBackground, {DG, DG, N, N, N, N, Blue}},
+             {"Label2_MouseMove", On(&Istruzioni::Label2), {W, DG, N, N, N, N, K}},
+             {"Label5_MouseMove", On(&Istruzioni::Label5), {DG, W, N, N, N, N, K}},
+             {"Label7_MouseMove", On(&Istruzioni::Label7), {DG, DG, W, N, N, N, K}},
+             {"Label8_MouseMove", On(&Istruzioni::Label8), {DG, DG, N, W, N, N, K}},
+             {"Label9_MouseMove", On(&Istruzioni::Label9), {DG, DG, N, N, W, N, K}},
+             {"Label10_MouseMove", On(&Istruzioni::Label10), {DG, DG, N, N, N, W, K}},
+             {"Label4_MouseMove leaves the terms", On(&Istruzioni::Label4), {K, K, K, K, K, K, W}},
+             {"the root has no handler", On(&Istruzioni::Label1), {K, K, K, K, K, K, K}},
+             {"nor has the title", On(&Istruzioni::Label3), {K, K, K, K, K, K, K}},
          }},
     };
     for (const HoverPage& p : pages) {
         RunDorvane([&](User& u) {
             Form& page = Reach(u, p.where);
             ASSERT_TRUE(page.Visible);
-            std::vector<const Label*> watched = p.watched(page);
-            hover_table::Steps(u, page, watched, p.steps, 7200, 150);
+            hover_table::Rows(u, page, p.watched(page), p.rows, 7200, 150);
         });
     }
 }
@@ -348,15 +344,10 @@ TEST(Algor2Istruzioni, TheLastExplanationIsStillThereAfterAVisitElsewhere) {
     });
 }
 
-// A picture named wrongly would leave its control empty without a word.
-TEST(Algor2Pictures, EveryStoredPictureIsFound) {
+// The slideshow's step icons are clickable: they show the hand.
+TEST(Algor2Pictures, TheStepIconsShowTheHand) {
     RunDorvane([](User& u) {
         auto& d = static_cast<Dati&>(Reach(u, Where::Dati));
-        auto& a = *u.Find<algor2>();
-        for (const Image* i : {&a.Image1, &a.Image2, &d.AV1, &d.AV2, &d.AV3}) {
-            SCOPED_TRACE(i->Picture.Source);
-            EXPECT_FALSE(i->Picture.Empty());
-        }
         for (const Image* i : {&d.AV1, &d.AV2, &d.AV3}) EXPECT_EQ(i->MousePointer, MousePointer::Hand);
     });
 }

@@ -21,7 +21,8 @@
 
 namespace {
 
-using hover_table::HoverStep;
+using hover_table::HoverRow;
+using hover_table::Kept;
 using hover_table::kBackground;
 using hover_table::On;
 using hover_table::Links;
@@ -67,73 +68,66 @@ constexpr Twips kFreeX = 7280, kFreeY = 60;
 
 struct HoverPage {
     Where where;
-    std::function<std::vector<const Label*>(Form&)> links;
-    std::vector<HoverStep> steps;
+    std::function<std::vector<Label*>(Form&)> links;
+    std::vector<HoverRow> rows;
 };
 
 constexpr Color W = White;
 
-TEST(AlgoritmiHover, EachPageLightsAndResetsItsOwnSetOfLinks) {
+TEST(AlgoritmiHover, EachHandlerLightsAndResetsItsOwnSetOfLinks) {
     const HoverPage pages[] = {
         {Where::Algoritmi,
          Links(&Algoritmi::Label1, &Algoritmi::Label2, &Algoritmi::Label3, &Algoritmi::Label5, &Algoritmi::Label4),
          {
-             {"background", kBackground, {DarkGreen, Yellow, Red, Navy, Blue}},
-             {"back link", On(&Algoritmi::Label4), {DarkGreen, Yellow, Red, Navy, W}},
-             {"a topic leaves the back link lit", On(&Algoritmi::Label2), {DarkGreen, W, Red, Navy, W}},
-             {"the next topic resets the last", On(&Algoritmi::Label1), {W, Yellow, Red, Navy, W}},
-             {"data and instructions", On(&Algoritmi::Label3), {DarkGreen, Yellow, W, Navy, W}},
-             {"loops", On(&Algoritmi::Label5), {DarkGreen, Yellow, Red, W, W}},
-             {"the disabled picture lets the page reset all", On(&Algoritmi::Image1),
+             {"Form_MouseMove", kBackground, {DarkGreen, Yellow, Red, Navy, Blue}},
+             {"the disabled picture lets the page's move through", On(&Algoritmi::Image1),
               {DarkGreen, Yellow, Red, Navy, Blue}},
-             {"loops again", On(&Algoritmi::Label5), {DarkGreen, Yellow, Red, W, Blue}},
-             {"the back link resets the topics", On(&Algoritmi::Label4), {DarkGreen, Yellow, Red, Navy, W}},
-             {"background", kBackground, {DarkGreen, Yellow, Red, Navy, Blue}},
+             {"Label1_MouseMove", On(&Algoritmi::Label1), {W, Yellow, Red, Navy, Kept}},
+             {"Label2_MouseMove", On(&Algoritmi::Label2), {DarkGreen, W, Red, Navy, Kept}},
+             {"Label3_MouseMove", On(&Algoritmi::Label3), {DarkGreen, Yellow, W, Navy, Kept}},
+             {"Label5_MouseMove", On(&Algoritmi::Label5), {DarkGreen, Yellow, Red, W, Kept}},
+             {"Label4_MouseMove", On(&Algoritmi::Label4), {DarkGreen, Yellow, Red, Navy, W}},
          }},
         {Where::Prog_Strutt,
          Links(&Prog_Strutt::Label4),
          {
-             {"back link", On(&Prog_Strutt::Label4), {W}},
-             {"the picture has no handler", On(&Prog_Strutt::Image1), {W}},
-             {"nor has the text", On(&Prog_Strutt::Label1), {W}},
-             {"nor has the page: the link stays lit", kBackground, {W}},
+             {"Label4_MouseMove", On(&Prog_Strutt::Label4), {W}},
+             {"the picture has no handler", On(&Prog_Strutt::Image1), {Kept}},
+             {"nor has the text", On(&Prog_Strutt::Label1), {Kept}},
+             {"nor has the page", kBackground, {Kept}},
          }},
         {Where::algor,
          Links(&algor::Label2, &algor::Label1, &algor::Label4),
          {
-             {"background", kBackground, {Red, DarkGreen, Blue}},
-             {"back link", On(&algor::Label4), {Red, DarkGreen, W}},
-             {"a method link leaves the back link lit", On(&algor::Label2), {W, DarkGreen, W}},
-             {"the other method resets the first", On(&algor::Label1), {Red, W, W}},
-             {"the step icon has no handler", On(&algor::pas1), {Red, W, W}},
-             {"nor has the property's frame", On(&algor::Frame1), {Red, W, W}},
-             {"nor has the text", On(&algor::Label6), {Red, W, W}},
-             {"the back link resets both methods", On(&algor::Label4), {Red, DarkGreen, W}},
-             {"top-down", On(&algor::Label2), {W, DarkGreen, W}},
-             {"background", kBackground, {Red, DarkGreen, Blue}},
+             {"Form_MouseMove", kBackground, {Red, DarkGreen, Blue}},
+             {"Label2_MouseMove", On(&algor::Label2), {W, DarkGreen, Kept}},
+             {"Label1_MouseMove", On(&algor::Label1), {Red, W, Kept}},
+             {"Label4_MouseMove", On(&algor::Label4), {Red, DarkGreen, W}},
+             {"the step icon has no handler", On(&algor::pas1), {Kept, Kept, Kept}},
+             {"nor has the property's frame", On(&algor::Frame1), {Kept, Kept, Kept}},
+             {"nor has the text", On(&algor::Label6), {Kept, Kept, Kept}},
          }},
         {Where::Top_Down,
          Links(&Top_Down::Label4),
          {
-             {"back link", On(&Top_Down::Label4), {W}},
-             {"the flowchart has no handler", On(&Top_Down::Image1), {W}},
-             {"nor has the example's frame", On(&Top_Down::Frame1), {W}},
-             {"background", kBackground, {Blue}},
+             {"Label4_MouseMove", On(&Top_Down::Label4), {W}},
+             {"the flowchart has no handler", On(&Top_Down::Image1), {Kept}},
+             {"nor has the example's frame", On(&Top_Down::Frame1), {Kept}},
+             {"Form_MouseMove", kBackground, {Blue}},
          }},
         {Where::Bottom_Up,
          Links(&Bottom_Up::Label5),
          {
-             {"back link", On(&Bottom_Up::Label5), {W}},
-             {"the picture has no handler", On(&Bottom_Up::Image1), {W}},
-             {"background", kBackground, {Blue}},
+             {"Label5_MouseMove", On(&Bottom_Up::Label5), {W}},
+             {"the picture has no handler", On(&Bottom_Up::Image1), {Kept}},
+             {"Form_MouseMove", kBackground, {Blue}},
          }},
     };
     for (const HoverPage& p : pages) {
         RunDorvane([&](User& u) {
             Form& page = Reach(u, p.where);
             ASSERT_TRUE(page.Visible);
-            std::vector<const Label*> links = p.links(page);
-            hover_table::Steps(u, page, links, p.steps, kFreeX, kFreeY);
+            hover_table::Rows(u, page, p.links(page), p.rows, kFreeX, kFreeY);
         });
     }
 }

@@ -13,6 +13,7 @@
 #include "arrays/animations.h"
 #include "arrays/sort_animation.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/conventions.h"
 
 namespace {
@@ -488,14 +489,12 @@ TEST(SortDemo, OnlyTheBackLinkLightsUpAndTheBackgroundPutsItBack) {
             std::vector<const Control*> still;
             if (auto* w = u.Find<arrays::ripplas>()) still = {&w->Image2, &w->Spiega, &w->Label3, &w->Image1, &w->min1};
             if (auto* w = u.Find<arrays::bubblas>()) still = {&w->Image2, &w->Spiega, &w->Label3, &w->Image3, &w->min1};
-            u.Move(*o.back);
-            EXPECT_EQ(o.back->ForeColor, White);
-            for (const Control* c : still) {
-                u.Move(*c);
-                EXPECT_EQ(o.back->ForeColor, White);
-            }
-            u.Move(*o.window, 6800, 300);
-            EXPECT_EQ(o.back->ForeColor, Blue);
+            std::vector<hover_table::HoverRow> rows = {
+                {"Label9_MouseMove", hover_table::On(*o.back), {White}},
+                {"Form_MouseMove", hover_table::kBackground, {Blue}},
+            };
+            for (const Control* c : still) rows.push_back({"no handler", hover_table::On(*c), {hover_table::Kept}});
+            hover_table::Rows(u, *o.window, {o.back}, rows, 6800, 300);
         });
     }
 }

@@ -10,6 +10,7 @@
 #include "arrays/quiz.h"
 #include "arrays/sorting.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "lessons/programma.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
@@ -27,6 +28,11 @@ using arrays::Stamp_Vett;
 using arrays::Stampa_Mat;
 using arrays::Vettori;
 using Index = arrays::arrays;
+using hover_table::HoverRow;
+using hover_table::Kept;
+using hover_table::kBackground;
+using hover_table::Links;
+using hover_table::On;
 
 void RunDorvane(const std::function<void(User&)>& script) {
     forms::testing::Run(shell::DorvaneProgram(), {}, script);
@@ -61,35 +67,14 @@ std::vector<std::string> VisiblePages(User& u) {
 // --- hover ---
 
 constexpr Color W = White;
-
-// Where the pointer stops: a control of the window, or a free point of its background.
-struct Over {
-    std::function<const Control*(Form&)> control;
-};
-template <class P, class C>
-Over On(C P::*member) {
-    return {[member](Form& f) -> const Control* { return &(static_cast<P&>(f).*member); }};
-}
-const Over kBackground{};
-
-struct HoverStep {
-    const char* what;
-    Over over;
-    std::vector<Color> expected;  // the window's links, in the order its row lists them
-};
+constexpr Color K = Kept;
 
 struct HoverWindow {
-    const char* name;
     std::function<Form&(User&)> open;
     Twips freeX, freeY;  // a point of the background
-    std::function<std::vector<const Label*>(Form&)> links;
-    std::vector<HoverStep> steps;
+    std::function<std::vector<Label*>(Form&)> links;
+    std::vector<HoverRow> rows;
 };
-
-template <class P, class... L>
-std::function<std::vector<const Label*>(Form&)> Links(L P::*... members) {
-    return [=](Form& f) { return std::vector<const Label*>{&(static_cast<P&>(f).*members)...}; };
-}
 
 // Opens a lesson window from its page; the test then runs inside the modal window.
 template <class P>
@@ -100,125 +85,111 @@ std::function<Form&(User&)> OpenLesson(std::function<void(User&)> open) {
     };
 }
 
-TEST(ArraysHover, EachWindowLightsItsLinksAndResetsItsOwnSet) {
+TEST(ArraysHover, EachHandlerLightsAndResetsItsOwnSetOfLinks) {
     // Index links in the order L1, L2, L5, L4, L3, L7, L8, L6 (back).
     const Color R = Red, Y = Yellow, M = Magenta, B = Blue, G = DarkGreen, N = Navy;
     const HoverWindow windows[] = {
-        {"arrays", [](User& u) -> Form& { return ReachIndex(u); }, 7200, 150,
+        {[](User& u) -> Form& { return ReachIndex(u); }, 7200, 150,
          Links(&Index::Label1, &Index::Label2, &Index::Label5, &Index::Label4, &Index::Label3, &Index::Label7,
                &Index::Label8, &Index::Label6),
          {
-             {"background", kBackground, {R, Y, M, B, G, R, N, B}},
-             {"back link", On(&Index::Label6), {R, Y, M, B, G, R, N, W}},
-             {"vectors leaves the back link lit", On(&Index::Label1), {W, Y, M, B, G, R, N, W}},
-             {"merge sort resets nothing", On(&Index::Label8), {W, Y, M, B, G, R, W, W}},
-             {"matrices resets vectors and merge sort", On(&Index::Label2), {R, W, M, B, G, R, N, W}},
-             {"search", On(&Index::Label5), {R, Y, W, B, G, R, N, W}},
-             {"bubble sort", On(&Index::Label4), {R, Y, M, W, G, R, N, W}},
-             {"insertion sort", On(&Index::Label7), {R, Y, M, B, G, W, N, W}},
-             {"the pirate flag has no handler", On(&Index::faxla), {R, Y, M, B, G, W, N, W}},
-             {"nor has the puzzled figure", On(&Index::Image1), {R, Y, M, B, G, W, N, W}},
-             {"ripple sort", On(&Index::Label3), {R, Y, M, B, W, R, N, W}},
-             {"merge sort again leaves ripple sort lit", On(&Index::Label8), {R, Y, M, B, W, R, W, W}},
-             {"back link resets all seven", On(&Index::Label6), {R, Y, M, B, G, R, N, W}},
-             {"bubble sort", On(&Index::Label4), {R, Y, M, W, G, R, N, W}},
-             {"background", kBackground, {R, Y, M, B, G, R, N, B}},
+             {"Form_MouseMove", kBackground, {R, Y, M, B, G, R, N, B}},
+             {"Label1_MouseMove", On(&Index::Label1), {W, Y, M, B, G, R, N, K}},
+             {"Label2_MouseMove", On(&Index::Label2), {R, W, M, B, G, R, N, K}},
+             {"Label5_MouseMove", On(&Index::Label5), {R, Y, W, B, G, R, N, K}},
+             {"Label4_MouseMove", On(&Index::Label4), {R, Y, M, W, G, R, N, K}},
+             {"Label3_MouseMove", On(&Index::Label3), {R, Y, M, B, W, R, N, K}},
+             {"Label7_MouseMove", On(&Index::Label7), {R, Y, M, B, G, W, N, K}},
+             {"Label8_MouseMove resets nothing", On(&Index::Label8), {K, K, K, K, K, K, W, K}},
+             {"Label6_MouseMove", On(&Index::Label6), {R, Y, M, B, G, R, N, W}},
+             // Shown by the ripple-sort link's move above.
+             {"the pirate flag has no handler", On(&Index::faxla), {K, K, K, K, K, K, K, K}},
+             {"nor has the puzzled figure", On(&Index::Image1), {K, K, K, K, K, K, K, K}},
          }},
-        {"Vettori", [](User& u) -> Form& { return ReachVettori(u); }, 7200, 150,
+        {[](User& u) -> Form& { return ReachVettori(u); }, 7200, 150,
          Links(&Vettori::Label3, &Vettori::Label5, &Vettori::Label6, &Vettori::Label4),
          {
-             {"loading", On(&Vettori::Label3), {W, Y, B, B}},
-             {"printing leaves loading lit", On(&Vettori::Label5), {W, W, B, B}},
-             {"quiz leaves both lit", On(&Vettori::Label6), {W, W, W, B}},
-             {"the picture has no handler", On(&Vettori::Image1), {W, W, W, B}},
-             {"nor has the text beside it", On(&Vettori::Label2), {W, W, W, B}},
-             {"back link resets the three", On(&Vettori::Label4), {R, Y, B, W}},
-             {"loading leaves the back link lit", On(&Vettori::Label3), {W, Y, B, W}},
-             {"background", kBackground, {R, Y, B, B}},
+             {"Label3_MouseMove", On(&Vettori::Label3), {W, K, K, K}},
+             {"Label5_MouseMove", On(&Vettori::Label5), {K, W, K, K}},
+             {"Label6_MouseMove", On(&Vettori::Label6), {K, K, W, K}},
+             {"Label4_MouseMove", On(&Vettori::Label4), {R, Y, B, W}},
+             {"the picture has no handler", On(&Vettori::Image1), {K, K, K, K}},
+             {"nor has the text beside it", On(&Vettori::Label2), {K, K, K, K}},
+             {"Form_MouseMove", kBackground, {R, Y, B, B}},
          }},
-        {"Matrice", [](User& u) -> Form& {
+        {[](User& u) -> Form& {
              u.Click(ReachIndex(u).Label2);
              return *u.Find<Matrice>();
          },
          7200, 150, Links(&Matrice::Label2, &Matrice::Label3, &Matrice::Label4),
          {
-             {"loading", On(&Matrice::Label2), {W, Y, B}},
-             {"printing leaves loading lit", On(&Matrice::Label3), {W, W, B}},
-             {"the picture has no handler", On(&Matrice::Image1), {W, W, B}},
-             {"back link resets both", On(&Matrice::Label4), {R, Y, W}},
-             {"loading leaves the back link lit", On(&Matrice::Label2), {W, Y, W}},
-             {"background", kBackground, {R, Y, B}},
+             {"Label2_MouseMove", On(&Matrice::Label2), {W, K, K}},
+             {"Label3_MouseMove", On(&Matrice::Label3), {K, W, K}},
+             {"Label4_MouseMove", On(&Matrice::Label4), {R, Y, W}},
+             {"the picture has no handler", On(&Matrice::Image1), {K, K, K}},
+             {"Form_MouseMove", kBackground, {R, Y, B}},
          }},
-        {"Stamp_Vett", [](User& u) -> Form& {
+        {[](User& u) -> Form& {
              u.Click(ReachVettori(u).Label5);
              return *u.Find<Stamp_Vett>();
          },
          1700, 4700, Links(&Stamp_Vett::Label4),
          {
-             {"back link", On(&Stamp_Vett::Label4), {W}},
-             {"the flowchart has no handler", On(&Stamp_Vett::Image1), {W}},
-             {"nor has the text", On(&Stamp_Vett::Label1), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&Stamp_Vett::Label4), {W}},
+             {"the flowchart has no handler", On(&Stamp_Vett::Image1), {K}},
+             {"nor has the text", On(&Stamp_Vett::Label1), {K}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"Esercizi_Vett", [](User& u) -> Form& { return ReachQuiz(u); }, 7200, 150, Links(&Esercizi_Vett::Label4),
+        {[](User& u) -> Form& { return ReachQuiz(u); }, 7200, 150, Links(&Esercizi_Vett::Label4),
          {
-             {"back link", On(&Esercizi_Vett::Label4), {W}},
-             {"a statement has no handler", On(&Esercizi_Vett::dom3), {W}},
-             {"an option swallows the move", On(&Esercizi_Vett::op1), {W}},
-             {"nor has the explanation", On(&Esercizi_Vett::spiega), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&Esercizi_Vett::Label4), {W}},
+             {"a statement has no handler", On(&Esercizi_Vett::dom3), {K}},
+             {"an option swallows the move", On(&Esercizi_Vett::op1), {K}},
+             {"nor has the explanation", On(&Esercizi_Vett::spiega), {K}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"Car_Vett", OpenLesson<Car_Vett>([](User& u) { u.Click(ReachVettori(u).Label3); }), 2000, 5300,
+        {OpenLesson<Car_Vett>([](User& u) { u.Click(ReachVettori(u).Label3); }), 2000, 5300,
          Links(&Car_Vett::Label4),
          {
-             {"back link", On(&Car_Vett::Label4), {W}},
-             {"the text has no handler", On(&Car_Vett::Label1), {W}},
-             {"nor has the flowchart", On(&Car_Vett::Image1), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&Car_Vett::Label4), {W}},
+             {"the text has no handler", On(&Car_Vett::Label1), {K}},
+             {"nor has the flowchart", On(&Car_Vett::Image1), {K}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"Car_Matrice", OpenLesson<Car_Matrice>([](User& u) {
+        {OpenLesson<Car_Matrice>([](User& u) {
              u.Click(ReachIndex(u).Label2);
              u.Click(u.Find<Matrice>()->Label2);
          }),
          1500, 4500, Links(&Car_Matrice::Label4),
          {
-             {"back link", On(&Car_Matrice::Label4), {W}},
-             {"the text has no handler", On(&Car_Matrice::Label1), {W}},
-             {"nor has the flowchart", On(&Car_Matrice::Image1), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&Car_Matrice::Label4), {W}},
+             {"the text has no handler", On(&Car_Matrice::Label1), {K}},
+             {"nor has the flowchart", On(&Car_Matrice::Image1), {K}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"Stampa_Mat", OpenLesson<Stampa_Mat>([](User& u) {
+        {OpenLesson<Stampa_Mat>([](User& u) {
              u.Click(ReachIndex(u).Label2);
              u.Click(u.Find<Matrice>()->Label3);
          }),
          1500, 4500, Links(&Stampa_Mat::Label4),
          {
-             {"back link", On(&Stampa_Mat::Label4), {W}},
-             {"the text has no handler", On(&Stampa_Mat::Label1), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&Stampa_Mat::Label4), {W}},
+             {"the text has no handler", On(&Stampa_Mat::Label1), {K}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"Flag", OpenLesson<Flag>([](User& u) { u.Click(ReachIndex(u).Label5); }), 1600, 5850, Links(&Flag::Label4),
+        {OpenLesson<Flag>([](User& u) { u.Click(ReachIndex(u).Label5); }), 1600, 5850, Links(&Flag::Label4),
          {
-             {"back link", On(&Flag::Label4), {W}},
-             {"the flowchart has no handler", On(&Flag::Image1), {W}},
-             {"the text resets the back link", On(&Flag::Label1), {B}},
-             {"back link", On(&Flag::Label4), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&Flag::Label4), {W}},
+             {"the flowchart has no handler", On(&Flag::Image1), {K}},
+             {"Label1_MouseMove, the text", On(&Flag::Label1), {B}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
     };
     for (const HoverWindow& w : windows) {
         RunDorvane([&](User& u) {
             Form& f = w.open(u);
-            ASSERT_TRUE(f.Visible) << w.name;
-            std::vector<const Label*> links = w.links(f);
-            for (const HoverStep& s : w.steps) {
-                SCOPED_TRACE(std::string(w.name) + ": " + s.what);
-                if (s.over.control) u.Move(*s.over.control(f));
-                else u.Move(f, w.freeX, w.freeY);
-                std::vector<Color> colours;
-                for (const Label* l : links) colours.push_back(l->ForeColor);
-                EXPECT_EQ(colours, s.expected);
-            }
+            ASSERT_TRUE(f.Visible) << f.TypeName();
+            hover_table::Rows(u, f, w.links(f), w.rows, w.freeX, w.freeY);
         });
     }
 }
@@ -433,6 +404,33 @@ struct Answer {
 const char* const kExact = "Risposta Esatta!";
 const char* const kWrong = "Risposta Errata!";
 
+// The five statements, and the explanation each result gives, word for word.
+const char* const kStatements[] = {
+    "1 - Un Vettore fa parte della famiglia degli array.",
+    "2 - Un Vettore è un insieme di dati omogenei.",
+    "3 - Ogni elemento ha un predecessore e un successore.",
+    "4 - Un Vettore è un insieme ordinato.",
+    "5 -Per trovare un elemento è necessario solo l' indice.",
+};
+const char* const kExplanations[] = {
+    "La risposta giusta è 'vero' perchè un vettore fa parte della famiglia degli Array (insieme ordinato di "
+    "numeri o simboli disposti in colonne e/o righe).",
+    "La risposta giusta è 'vero' perchè un vettore è un insieme di dati dello stesso genere.",
+    "La risposta giusta è 'falso' perchè il primo elemento non ha predecessore e l'ultimo non ha successore.",
+    "La risposta giusta è 'falso' perchè la sua è una disposizione deglli elementi razionale ed armonica. Per "
+    "essere ordinato necessita di un ordinamento.",
+    "La risposta giusta è 'falso' perchè per trovare un elemento, oltre al suo indice, si necessita anche del "
+    "nome del vettore.Che trappole, eh?",
+};
+
+TEST(ArraysQuiz, TheFiveStatementsReadAsTheyWereWritten) {
+    RunDorvane([](User& u) {
+        Esercizi_Vett& q = ReachQuiz(u);
+        const Label* statements[] = {&q.dom1, &q.dom2, &q.dom3, &q.dom4, &q.dom5};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(statements[i]->Caption, kStatements[i]) << "dom" << i + 1;
+    });
+}
+
 TEST(ArraysQuiz, EachAnswerIsMarkedAndItsResultExplainsIt) {
     using Q = Esercizi_Vett;
     const Answer answers[] = {
@@ -468,7 +466,7 @@ TEST(ArraysQuiz, EachAnswerIsMarkedAndItsResultExplainsIt) {
             EXPECT_EQ(q.spiega.Caption, "");
 
             u.Click(r);
-            EXPECT_EQ(q.spiega.Caption, arrays::kQuiz[a.statement].explanation);
+            EXPECT_EQ(q.spiega.Caption, kExplanations[a.statement]);
 
             // Answering again, the other way, turns the result round; the explanation is the same.
             u.Click(q.*a.other);
@@ -476,7 +474,7 @@ TEST(ArraysQuiz, EachAnswerIsMarkedAndItsResultExplainsIt) {
             EXPECT_EQ(r.ForeColor, a.right ? Red : Blue);
             EXPECT_FALSE((q.*a.option).Value.get());
             u.Click(r);
-            EXPECT_EQ(q.spiega.Caption, arrays::kQuiz[a.statement].explanation);
+            EXPECT_EQ(q.spiega.Caption, kExplanations[a.statement]);
         });
     }
 }
@@ -518,7 +516,7 @@ TEST(ArraysState, PagesKeepWhatTheyShowedAndPopUpsStartAfresh) {
         EXPECT_TRUE(q.Visible);
         EXPECT_TRUE(q.ris1.Visible);
         EXPECT_EQ(q.ris1.Caption, kWrong);
-        EXPECT_EQ(q.spiega.Caption, arrays::kQuiz[0].explanation);
+        EXPECT_EQ(q.spiega.Caption, kExplanations[0]);
         EXPECT_FALSE(q.op1.Value.get());
         EXPECT_FALSE(q.op2.Value.get());
         // Another statement's mark survives.

@@ -15,6 +15,7 @@
 
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "lessons/c6.h"
 #include "lessons/c_chapter.h"
 #include "lessons/programma.h"
@@ -66,47 +67,37 @@ constexpr F S = F::Shown, o = F::None;
 
 // --- the hover frames ---
 
+// Each row starts from all three frames drawn and the back link lit.
 TEST(C6Hover, EachPictureDrawsItsFrameAndTheOtherControlsTakeTheirsAway) {
-    using Stop = std::function<const Control*(C6&)>;  // null: the page's background
-    const Stop background = [](C6&) -> const Control* { return nullptr; };
-    auto on = [](auto C6::*m) { return Stop([m](C6& c) -> const Control* { return &(c.*m); }); };
-    struct Row {
-        const char* what;
-        Stop over;
-        std::array<F, 3> frames;
-        Color back;  // the back link's colour
+    using hover_table::On;
+    const Color K = hover_table::Kept;
+    auto frames = [](std::array<F, 3> want) {
+        return [want](Form& f) { EXPECT_EQ(Frames(static_cast<C6&>(f)), want); };
     };
-    const Row rows[] = {
-        {"background", background, {o, o, o}, Blue},
-        {"back link lights", on(&C6::Label4), {o, o, o}, White},
-        {"while picture resets the back link", on(&C6::i1), {S, o, o}, Blue},
-        {"back link leaves the frame", on(&C6::Label4), {S, o, o}, White},
-        {"do-while picture", on(&C6::i2), {o, S, o}, Blue},
-        {"for picture", on(&C6::i3), {o, o, S}, Blue},
-        {"back link", on(&C6::Label4), {o, o, S}, White},
-        {"the for text hides its frame and resets the back link", on(&C6::l3), {o, o, o}, Blue},
-        {"while picture", on(&C6::i1), {S, o, o}, Blue},
-        {"the for text hides only the for frame", on(&C6::l3), {S, o, o}, Blue},
-        {"the intro hides the while frame", on(&C6::laxer), {o, o, o}, Blue},
-        {"do-while picture", on(&C6::i2), {o, S, o}, Blue},
-        {"the intro leaves the other frames", on(&C6::laxer), {o, S, o}, Blue},
-        {"back link", on(&C6::Label4), {o, S, o}, White},
-        {"the while text hides every frame but keeps the back link lit", on(&C6::l1), {o, o, o}, White},
-        {"for picture", on(&C6::i3), {o, o, S}, Blue},
-        {"back link", on(&C6::Label4), {o, o, S}, White},
-        {"the do-while text, likewise", on(&C6::l2), {o, o, o}, White},
-        {"while picture", on(&C6::i1), {S, o, o}, Blue},
-        {"background hides it", background, {o, o, o}, Blue},
-    };
+    const F X = F::Shown;
     RunDorvane(WithExamples(), [&](User& u) {
         C6& c = ReachC6(u);
-        for (const Row& r : rows) {
-            SCOPED_TRACE(r.what);
-            if (const Control* ctl = r.over(c)) u.Move(*ctl);
-            else u.Move(c, 7200, 600);
-            EXPECT_EQ(Frames(c), r.frames);
-            EXPECT_EQ(c.Label4.ForeColor, r.back);
-        }
+        auto drawAll = [](Form& f) {
+            for (int n = 1; n <= 3; ++n)
+                for (Line* l : static_cast<C6&>(f).FrameOf(n)) l->Visible = true;
+        };
+        hover_table::Rows(u, c, {&c.Label4},
+                          {
+                              {"Form_MouseMove", hover_table::kBackground, {Blue}, frames({o, o, o})},
+                              {"i1_MouseMove", On(&C6::i1), {Blue}, frames({X, o, o})},
+                              {"i2_MouseMove", On(&C6::i2), {Blue}, frames({o, X, o})},
+                              {"i3_MouseMove", On(&C6::i3), {Blue}, frames({o, o, X})},
+                              {"l1_MouseMove", On(&C6::l1), {K}, frames({o, o, o})},
+                              {"l2_MouseMove", On(&C6::l2), {K}, frames({o, o, o})},
+                              {"l3_MouseMove", On(&C6::l3), {Blue}, frames({X, X, o})},
+                              {"laxer_MouseMove", On(&C6::laxer), {K}, frames({o, X, X})},
+                              {"Label4_MouseMove", On(&C6::Label4), {White}, frames({X, X, X})},
+                          },
+                          7200, 600, drawAll);
+        // The example picture of the detail view.
+        u.Click(c.i1);
+        hover_table::Rows(u, c, {&c.Label4}, {{"postima_MouseMove", On(&C6::postima), {K}, frames({o, o, o})}},
+                          7200, 600, drawAll);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "page_walk.h"
 #include "lessons/c6.h"
 #include "lessons/c_chapter.h"
@@ -18,6 +19,11 @@
 
 namespace {
 
+using hover_table::HoverRow;
+using hover_table::Kept;
+using hover_table::kBackground;
+using hover_table::Links;
+using hover_table::On;
 using page_walk::Go;
 using page_walk::Hop;
 
@@ -55,151 +61,111 @@ Form& Reach(User& u, Where w) {
 
 // --- hover ---
 
-struct Over {
-    std::function<const Control*(Form&)> control;  // none: the page's own background
-};
-const Over kBackground{};
-template <class P, class C>
-Over On(C P::*member) {
-    return {[member](Form& f) -> const Control* { return &(static_cast<P&>(f).*member); }};
-}
-
-struct HoverStep {
-    const char* what;
-    Over over;
-    std::vector<Color> expected;  // every link of the page, in the order of its group
-};
-
 struct HoverPage {
-    const char* name;
     Where where;
-    std::function<std::vector<const Label*>(Form&)> links;
-    std::vector<HoverStep> steps;
+    std::function<std::vector<Label*>(Form&)> links;
+    std::vector<HoverRow> rows;
     std::function<void(User&, Form&)> prepare = {};  // brings the page to the view under test
     Twips bgX = 7200, bgY = 150;                     // a point of the background free of controls
 };
 
-template <class P, class... L>
-std::function<std::vector<const Label*>(Form&)> Links(L P::*... members) {
-    return [=](Form& f) { return std::vector<const Label*>{&(static_cast<P&>(f).*members)...}; };
-}
+constexpr Color W = White, G = DarkGreen, B = Blue, R = Red, Y = Yellow, K = Kept;
 
-constexpr Color W = White, G = DarkGreen, B = Blue, R = Red, Y = Yellow;
-
-TEST(CChapterHover, EachPageLightsAndResetsItsOwnSetOfLinks) {
+TEST(CChapterHover, EachHandlerLightsAndResetsItsOwnSetOfLinks) {
     const auto c1Links = Links(&C1::Label1, &C1::Label3, &C1::Label5, &C1::Label6, &C1::Label7, &C1::Label2,
                                &C1::Label8, &C1::Label4);
     const auto c2Links = Links(&C2::Label2, &C2::Label3, &C2::Label4, &C2::Label5, &C2::Label7, &C2::volta1,
                                &C2::volta2);
     const auto c4Links = Links(&C4::Label4, &C4::volta2, &C4::volta1);
     const HoverPage pages[] = {
-        {"C1", Where::C1, c1Links,
+        {Where::C1, c1Links,
          {
-             {"background", kBackground, {G, G, G, G, G, G, G, B}},
-             {"back link", On(&C1::Label4), {G, G, G, G, G, G, G, W}},
-             {"the keywords link leaves the back link lit", On(&C1::Label1), {R, G, G, G, G, G, G, W}},
-             {"data types resets it", On(&C1::Label3), {G, R, G, G, G, G, G, B}},
-             {"back link", On(&C1::Label4), {G, G, G, G, G, G, G, W}},
-             {"if", On(&C1::Label5), {G, G, R, G, G, G, G, B}},
-             {"back link", On(&C1::Label4), {G, G, G, G, G, G, G, W}},
-             {"switch", On(&C1::Label6), {G, G, G, R, G, G, G, B}},
-             {"back link", On(&C1::Label4), {G, G, G, G, G, G, G, W}},
-             {"loops", On(&C1::Label7), {G, G, G, G, R, G, G, B}},
-             {"back link", On(&C1::Label4), {G, G, G, G, G, G, G, W}},
-             {"functions", On(&C1::Label2), {G, G, G, G, G, R, G, B}},
-             {"back link", On(&C1::Label4), {G, G, G, G, G, G, G, W}},
-             {"visibility", On(&C1::Label8), {G, G, G, G, G, G, R, B}},
-             {"keywords resets the last topic", On(&C1::Label1), {R, G, G, G, G, G, G, B}},
-             {"the illustration has no handler", On(&C1::Image1), {R, G, G, G, G, G, G, B}},
-             {"nor has the note", On(&C1::ved), {R, G, G, G, G, G, G, B}},
-             {"background", kBackground, {G, G, G, G, G, G, G, B}},
+             {"Form_MouseMove", kBackground, {G, G, G, G, G, G, G, B}},
+             {"Label1_MouseMove leaves the back link", On(&C1::Label1), {R, G, G, G, G, G, G, K}},
+             {"Label3_MouseMove", On(&C1::Label3), {G, R, G, G, G, G, G, B}},
+             {"Label5_MouseMove", On(&C1::Label5), {G, G, R, G, G, G, G, B}},
+             {"Label6_MouseMove", On(&C1::Label6), {G, G, G, R, G, G, G, B}},
+             {"Label7_MouseMove", On(&C1::Label7), {G, G, G, G, R, G, G, B}},
+             {"Label2_MouseMove", On(&C1::Label2), {G, G, G, G, G, R, G, B}},
+             {"Label8_MouseMove", On(&C1::Label8), {G, G, G, G, G, G, R, B}},
+             {"Label4_MouseMove", On(&C1::Label4), {G, G, G, G, G, G, G, W}},
+             {"the illustration has no handler", On(&C1::Image1), {K, K, K, K, K, K, K, K}},
+             {"nor has the note", On(&C1::ved), {K, K, K, K, K, K, K, K}},
          }},
-        {"C2, intro", Where::C2, c2Links,
+        {Where::C2, c2Links,
          {
-             {"background", kBackground, {G, G, G, G, B, B, B}},
-             {"expressions", On(&C2::Label2), {Y, G, G, G, B, B, B}},
-             {"statement blocks", On(&C2::Label4), {G, G, Y, G, B, B, B}},
-             {"back link leaves the elements", On(&C2::Label7), {G, G, Y, G, W, B, B}},
-             {"examples toggle resets nothing", On(&C2::volta1), {G, G, Y, G, W, W, B}},
-             {"the sentence resets only the elements", On(&C2::Label1), {G, G, G, G, W, W, B}},
-             {"statements", On(&C2::Label3), {G, Y, G, G, W, W, B}},
-             {"the text area resets only the bottom links", On(&C2::spy), {G, Y, G, G, B, B, B}},
-             {"function blocks", On(&C2::Label5), {G, G, G, Y, B, B, B}},
-             {"back link", On(&C2::Label7), {G, G, G, Y, W, B, B}},
-             {"the keywords text has no handler", On(&C2::Label6), {G, G, G, Y, W, B, B}},
-             {"background", kBackground, {G, G, G, G, B, B, B}},
+             {"Form_MouseMove", kBackground, {G, G, G, G, B, B, B}},
+             {"Label1_MouseMove, the sentence", On(&C2::Label1), {G, G, G, G, K, K, K}},
+             {"Label2_MouseMove", On(&C2::Label2), {Y, G, G, G, K, K, K}},
+             {"Label3_MouseMove", On(&C2::Label3), {G, Y, G, G, K, K, K}},
+             {"Label4_MouseMove", On(&C2::Label4), {G, G, Y, G, K, K, K}},
+             {"Label5_MouseMove", On(&C2::Label5), {G, G, G, Y, K, K, K}},
+             {"SPY_MouseMove, the text area", On(&C2::spy), {K, K, K, K, B, B, B}},
+             {"Label7_MouseMove", On(&C2::Label7), {K, K, K, K, W, K, K}},
+             {"volta1_MouseMove", On(&C2::volta1), {K, K, K, K, K, W, K}},
+             {"the keywords text has no handler", On(&C2::Label6), {K, K, K, K, K, K, K}},
          },
          {}, 7250, 2300},
-        {"C2, examples", Where::C2, c2Links,
+        {Where::C2, c2Links,
          {
-             // The pointer has not moved since the click: the hidden toggle stays lit.
-             {"back link", On(&C2::Label7), {G, G, G, G, W, W, B}},
-             {"text toggle", On(&C2::volta2), {G, G, G, G, W, W, W}},
-             {"the function example has no handler", On(&C2::ima1), {G, G, G, G, W, W, W}},
-             {"the block example resets the bottom links", On(&C2::ima2), {G, G, G, G, B, B, B}},
-             {"text toggle", On(&C2::volta2), {G, G, G, G, B, B, W}},
-             {"background", kBackground, {G, G, G, G, B, B, B}},
+             {"volta2_MouseMove", On(&C2::volta2), {K, K, K, K, K, K, W}},
+             {"the function example has no handler", On(&C2::ima1), {K, K, K, K, K, K, K}},
+             {"ima2_MouseMove, the block example", On(&C2::ima2), {K, K, K, K, B, B, B}},
+             {"Form_MouseMove", kBackground, {G, G, G, G, B, B, B}},
          },
          [](User& u, Form& f) { u.Click(static_cast<C2&>(f).volta1); }, 7250, 2300},
-        {"C3", Where::C3, Links(&C3::Label7),
+        {Where::C3, Links(&C3::Label7),
          {
-             {"back link", On(&C3::Label7), {W}},
-             {"a type name has no handler", On(&C3::Label2), {W}},
-             {"nor has its text", On(&C3::Label6), {W}},
-             {"background", kBackground, {B}},
+             {"Label7_MouseMove", On(&C3::Label7), {W}},
+             {"a type name has no handler", On(&C3::Label2), {K}},
+             {"nor has its text", On(&C3::Label6), {K}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"C4, text", Where::C4, c4Links,
+        {Where::C4, c4Links,
          {
-             {"back link", On(&C4::Label4), {W, B, B}},
-             {"example toggle resets nothing", On(&C4::volta2), {W, W, B}},
-             {"the general form has no handler", On(&C4::Image1), {W, W, B}},
-             {"nor has the text", On(&C4::Label1), {W, W, B}},
-             {"background", kBackground, {B, B, B}},
+             {"Label4_MouseMove", On(&C4::Label4), {W, K, K}},
+             {"volta2_MouseMove", On(&C4::volta2), {K, W, K}},
+             {"the general form has no handler", On(&C4::Image1), {K, K, K}},
+             {"nor has the text", On(&C4::Label1), {K, K, K}},
+             {"Form_MouseMove", kBackground, {B, B, B}},
          }},
-        {"C4, example", Where::C4, c4Links,
+        {Where::C4, c4Links,
          {
-             // The pointer has not moved since the click: the hidden toggle stays lit.
-             {"back link", On(&C4::Label4), {W, W, B}},
-             {"text toggle", On(&C4::volta1), {W, W, W}},
-             {"the program has no handler", On(&C4::imax), {W, W, W}},
-             {"background", kBackground, {B, B, B}},
+             {"volta1_MouseMove", On(&C4::volta1), {K, K, W}},
+             {"the program has no handler", On(&C4::imax), {K, K, K}},
+             {"Form_MouseMove", kBackground, {B, B, B}},
          },
          [](User& u, Form& f) { u.Click(static_cast<C4&>(f).volta2); }},
-        {"C5", Where::C5, Links(&C5::Label4),
+        {Where::C5, Links(&C5::Label4),
          {
-             {"back link", On(&C5::Label4), {W}},
-             {"the example has no handler", On(&C5::Image2), {W}},
-             {"the explanation resets", On(&C5::Label1), {B}},
-             {"back link", On(&C5::Label4), {W}},
-             {"the general form has no handler", On(&C5::Image1), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&C5::Label4), {W}},
+             {"the example has no handler", On(&C5::Image2), {K}},
+             {"Label1_MouseMove, the explanation", On(&C5::Label1), {B}},
+             {"the general form has no handler", On(&C5::Image1), {K}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"C7", Where::C7, Links(&C7::Label4),
+        {Where::C7, Links(&C7::Label4),
          {
-             {"back link", On(&C7::Label4), {W}},
-             {"the introduction has no handler", On(&C7::laxer), {W}},
-             {"the program resets", On(&C7::Image1), {B}},
-             {"back link", On(&C7::Label4), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&C7::Label4), {W}},
+             {"the introduction has no handler", On(&C7::laxer), {K}},
+             {"Image1_MouseMove, the program", On(&C7::Image1), {B}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"C8", Where::C8, Links(&C8::Label4),
+        {Where::C8, Links(&C8::Label4),
          {
-             {"back link", On(&C8::Label4), {W}},
-             {"the next-page icon has no handler", On(&C8::Image3), {W}},
-             {"nor has a note", On(&C8::Label1), {W}},
-             {"the second program resets", On(&C8::Image2), {B}},
-             {"back link", On(&C8::Label4), {W}},
-             {"the first program resets", On(&C8::Image1), {B}},
-             {"back link", On(&C8::Label4), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&C8::Label4), {W}},
+             {"the next-page icon has no handler", On(&C8::Image3), {K}},
+             {"nor has a note", On(&C8::Label1), {K}},
+             {"Image2_MouseMove, the second program", On(&C8::Image2), {B}},
+             {"Image1_MouseMove, the first program", On(&C8::Image1), {B}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
-        {"C8_Glob", Where::C8_Glob, Links(&C8_Glob::Label4),
+        {Where::C8_Glob, Links(&C8_Glob::Label4),
          {
-             {"back link", On(&C8_Glob::Label4), {W}},
-             {"the note has no handler", On(&C8_Glob::Label1), {W}},
-             {"the program resets", On(&C8_Glob::Image1), {B}},
-             {"back link", On(&C8_Glob::Label4), {W}},
-             {"background", kBackground, {B}},
+             {"Label4_MouseMove", On(&C8_Glob::Label4), {W}},
+             {"the note has no handler", On(&C8_Glob::Label1), {K}},
+             {"Image1_MouseMove, the program", On(&C8_Glob::Image1), {B}},
+             {"Form_MouseMove", kBackground, {B}},
          }},
     };
     for (const HoverPage& p : pages) {
@@ -207,15 +173,7 @@ TEST(CChapterHover, EachPageLightsAndResetsItsOwnSetOfLinks) {
             Form& page = Reach(u, p.where);
             ASSERT_TRUE(page.Visible);
             if (p.prepare) p.prepare(u, page);
-            std::vector<const Label*> links = p.links(page);
-            for (const HoverStep& s : p.steps) {
-                SCOPED_TRACE(std::string(p.name) + ": " + s.what);
-                if (s.over.control) u.Move(*s.over.control(page));
-                else u.Move(page, p.bgX, p.bgY);
-                std::vector<Color> colours;
-                for (const Label* l : links) colours.push_back(l->ForeColor);
-                EXPECT_EQ(colours, s.expected);
-            }
+            hover_table::Rows(u, page, p.links(page), p.rows, p.bgX, p.bgY);
         });
     }
 }

@@ -16,6 +16,7 @@
 #include "forms/qt/views.h"
 #include "forms/testing.h"
 #include "forms/wrap.h"
+#include "hover_table.h"
 #include "lessons/algoritmi.h"
 #include "lessons/cicli.h"
 #include "lessons/programma.h"
@@ -261,41 +262,35 @@ TEST(CicliFiles, TheDiscFlowchartsAreWindowsBitmaps) {
 
 // --- hover colours ---
 
-TEST(CicliHover, TopicLinksLightUnderThePointerAndTheTextAreaResetsThem) {
+TEST(CicliHover, EachHandlerLightsItsLinkAndResetsAllTheOthers) {
     RunDorvane([](User& u) {
         Cicli& c = Open(u, ReachChapter(u));
-        auto links = [&] {
-            return std::vector<Color>{c.Label1.ForeColor, c.Label2.ForeColor, c.Label3.ForeColor,
-                                      c.Label7.ForeColor, c.Label5.ForeColor, c.Label4.ForeColor};
-        };
-        const Color G = DarkGreen, B = Blue, W = White;
-        struct Step {
-            const char* over;
-            std::function<void()> act;
-            std::vector<Color> after;  // Label1, Label2, Label3, Label7, Label5, Label4
-        };
-        const Step steps[] = {
-            {"design", [] {}, {G, G, G, G, G, B}},
-            {"Label1", [&] { u.Move(c.Label1); }, {W, G, G, G, G, B}},
-            {"Label4", [&] { u.Move(c.Label4); }, {G, G, G, G, G, W}},
-            {"Label2", [&] { u.Move(c.Label2); }, {G, W, G, G, G, B}},
-            {"Label3", [&] { u.Move(c.Label3); }, {G, G, W, G, G, B}},
-            {"Label7", [&] { u.Move(c.Label7); }, {G, G, G, W, G, B}},
-            {"Label6, no handler", [&] { u.Move(c.Label6); }, {G, G, G, W, G, B}},
-            {"Image1, no handler", [&] { u.Move(c.Image1); }, {G, G, G, W, G, B}},
-            {"SPY", [&] { u.Move(c.SPY); }, {G, G, G, G, G, B}},
-            {"Label5", [&] { u.Move(c.Label5); }, {G, G, G, G, W, B}},
-            {"background", [&] { u.Move(c, 1500, 1050); }, {G, G, G, G, G, B}},
-            // The flowchart shown in place of the text has no handler of its own.
-            {"Label5 clicked, then the icon", [&] { u.Click(c.Label5); u.Click(c.Image1); }, {G, G, G, G, W, B}},
-            {"the flowchart", [&] { u.Move(c, c.imax.Left + 1500, c.imax.Top + 1500); }, {G, G, G, G, W, B}},
-            {"Label4", [&] { u.Move(c.Label4); }, {G, G, G, G, G, W}},
-            {"background by the links", [&] { u.Move(c, 2760, 2000); }, {G, G, G, G, G, B}},
-        };
-        for (const Step& s : steps) {
-            s.act();
-            EXPECT_EQ(links(), s.after) << "over " << s.over;
-        }
+        using hover_table::On;
+        const Color G = DarkGreen, B = Blue, W = White, K = hover_table::Kept;
+        const auto links = hover_table::Links(&Cicli::Label1, &Cicli::Label2, &Cicli::Label3, &Cicli::Label7,
+                                              &Cicli::Label5, &Cicli::Label4)(c);
+        hover_table::Rows(u, c, links,
+                          {
+                              {"Form_MouseMove", hover_table::kBackground, {G, G, G, G, G, B}},
+                              {"Form_MouseMove, by the links", hover_table::At(2760, 2000), {G, G, G, G, G, B}},
+                              {"SPY_MouseMove", On(&Cicli::SPY), {G, G, G, G, G, B}},
+                              {"Label1_MouseMove", On(&Cicli::Label1), {W, G, G, G, G, B}},
+                              {"Label2_MouseMove", On(&Cicli::Label2), {G, W, G, G, G, B}},
+                              {"Label3_MouseMove", On(&Cicli::Label3), {G, G, W, G, G, B}},
+                              {"Label7_MouseMove", On(&Cicli::Label7), {G, G, G, W, G, B}},
+                              {"Label5_MouseMove", On(&Cicli::Label5), {G, G, G, G, W, B}},
+                              {"Label4_MouseMove", On(&Cicli::Label4), {G, G, G, G, G, W}},
+                              {"Label6 has no handler", On(&Cicli::Label6), {K, K, K, K, K, K}},
+                              {"nor has Image1", On(&Cicli::Image1), {K, K, K, K, K, K}},
+                          },
+                          1500, 1050);
+        // The flowchart shown in place of the text has no handler of its own.
+        u.Click(c.Label5);
+        u.Click(c.Image1);
+        hover_table::Rows(u, c, links,
+                          {{"the flowchart has no handler", hover_table::At(c.imax.Left + 1500, c.imax.Top + 1500),
+                            {K, K, K, K, K, K}}},
+                          1500, 1050);
     });
 }
 

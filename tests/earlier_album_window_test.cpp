@@ -19,6 +19,7 @@
 #include "editions/earlier/album.h"
 #include "editions/earlier/program.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/info.h"
 #include "shell/starter.h"
 
@@ -67,9 +68,6 @@ std::vector<const Form*> VisiblePages(User& u) {
     return pages;
 }
 
-// A colour no handler ever sets.
-constexpr Color kSentinel = 0x123456;
-
 // --- the hub ---
 
 TEST(EarlierAlbum, TheHubHasFiveLinksAndItsHoverNeverTouchesASixth) {
@@ -81,18 +79,19 @@ TEST(EarlierAlbum, TheHubHasFiveLinksAndItsHoverNeverTouchesASixth) {
         EXPECT_EQ(hub.Label1.Top, 3720);
         EXPECT_EQ(hub.Label5.Left, 3960);
         EXPECT_EQ(hub.Label5.Top, 3000);
-        std::vector<const Control*> over = {&hub.Label1, &hub.Label2, &hub.Label3, &hub.Label4, &hub.Label5};
-        for (const Control* c : over) {
-            u.Do([&] { hub.Label6.ForeColor = kSentinel; });
-            u.Move(*c);
-            EXPECT_EQ(hub.Label6.ForeColor, kSentinel);
-            EXPECT_EQ(static_cast<const Label*>(c)->ForeColor, White);
-        }
-        // The blackboard still puts the five links back.
-        u.Move(hub, 300, 300);
-        for (Label* l : {&hub.Label1, &hub.Label2, &hub.Label3, &hub.Label4, &hub.Label5})
-            EXPECT_EQ(l->ForeColor, l->DesignForeColor) << l->Caption;
-        EXPECT_EQ(hub.Label6.ForeColor, kSentinel);
+        // As the main program's hub, but no handler touches the hidden sixth link.
+        using hover_table::On;
+        const Color W = White, K = hover_table::Kept, D = hover_table::Design;
+        hover_table::Rows(u, hub, {&hub.Label1, &hub.Label2, &hub.Label3, &hub.Label4, &hub.Label5, &hub.Label6},
+                          {
+                              {"Label1_MouseMove", On(hub.Label1), {W, D, D, K, D, K}},
+                              {"Label2_MouseMove", On(hub.Label2), {D, W, D, K, D, K}},
+                              {"Label3_MouseMove", On(hub.Label3), {D, D, W, K, D, K}},
+                              {"Label4_MouseMove", On(hub.Label4), {D, D, D, W, D, K}},
+                              {"Label5_MouseMove", On(hub.Label5), {D, D, D, K, W, K}},
+                              {"Image1_MouseMove, the blackboard", hover_table::kBackground, {D, D, D, D, D, K}},
+                          },
+                          300, 300);
     });
 }
 
@@ -145,12 +144,14 @@ TEST(EarlierAlbum, TheDifferingWindowsBehaveAsThisBuildHadThem) {
          [](User& u) {
              u.Click(ReachFair(u).Image2);
              album::Prog_futshow& p = Must(u.Find<album::Prog_futshow>(), "the fair programme");
-             u.Move(p.Label4);
-             EXPECT_EQ(p.Label4.ForeColor, p.Label4.DesignForeColor);
-             u.Do([&] { p.Label4.ForeColor = kSentinel; });
-             u.Move(p.l6);
-             u.Move(p, 7000, 300);
-             EXPECT_EQ(p.Label4.ForeColor, kSentinel);
+             const Color K = hover_table::Kept;
+             hover_table::Rows(u, p, {&p.Label4},
+                               {
+                                   {"Label4 has no highlight", hover_table::On(p.Label4), {K}},
+                                   {"nor does l6 reset it", hover_table::On(p.l6), {K}},
+                                   {"nor does the window", hover_table::kBackground, {K}},
+                               },
+                               7000, 300);
          }},
         {"the fair photograph has no caption and is narrower",
          [](User& u) {

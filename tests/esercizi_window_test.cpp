@@ -9,7 +9,12 @@
 #include "forms/qt/views.h"
 #include "shell/container.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QMainWindow>
+#include <QTimer>
+#include "forms/qt/qtutil.h"
 #include "forms/testing.h"
 #include "lessons/converter.h"
 #include "lessons/esercizi.h"
@@ -17,6 +22,8 @@
 #include "lessons/programma.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
+#include "hover_table.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -168,6 +175,44 @@ TEST(Exercises, AFailedExportKeepsAnEarlierFileWhole) {
     });
 }
 
+TEST(Exercises, AnExistingFileThatMayNotBeWrittenIsRefusedAndLeftAsItWas) {
+    unprivileged::Run([] {
+        Options o;
+        o.Files["consegna.c"] = "versione consegnata";
+        RunDorvane([](User& u) {
+            auto target = u.Dir() / "consegna.c";
+            std::filesystem::permissions(target, std::filesystem::perms(0444));
+            Esercizi& e = OpenViewer(u);
+            u.Type(e.text, "sovrascrivo");
+            u.AnswerSave("consegna.c");
+            u.Click(e.Label1);
+            ASSERT_EQ(u.Messages().size(), 1u);
+            EXPECT_EQ(u.Messages()[0].Text, kError);
+            EXPECT_EQ(u.Messages()[0].Icon, MessageIcon::Exclamation);
+            EXPECT_EQ(ReadAll(target), "versione consegnata");
+            EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0444));
+            EXPECT_EQ(e.text.Text.get(), "sovrascrivo");
+        }, o);
+    });
+}
+
+TEST(Exercises, ATypedLineBreakIsExportedAndCopiedAsCarriageReturnAndLineFeed) {
+    RunDorvane([](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Type(e.text, "int a;");
+        u.Press(e.text, forms::testing::Key::Enter);
+        u.Type(e.text, "}");
+        EXPECT_EQ(e.text.Text.get(), "int a;\r\n}");
+        u.AnswerSave("riga.c");
+        u.Click(e.Label1);
+        EXPECT_EQ(ReadAll(u.Dir() / "riga.c"), "int a;\r\n}\r\n");
+        // The whole text as the box shows it: the line break is one character there.
+        u.Select(e.text, 0, 8);
+        u.Click(e.cop);
+        EXPECT_EQ(u.Clipboard(), "int a;\r\n}");
+    });
+}
+
 TEST(Exercises, TheWarningShowsForNineSecondsAndTheIconIsGoneForGood) {
     Options o;
     o.Files["ese7.txt"] = "mcd\r\n";
@@ -227,19 +272,21 @@ TEST(Exercises, TheMenusStandInTheMenuBarOnlyWithThePage) {
     });
 }
 
-TEST(Exercises, HoverLightsOneLinkAndTheTextResetsThemAll) {
+TEST(Exercises, EachLinkLightsItselfAndResetsTheOtherTwoAndTheRestResetAll) {
+    using hover_table::On;
+    const Color W = White, B = Blue;
     RunDorvane([](User& u) {
         Esercizi& e = OpenViewer(u);
-        u.Move(e.cop);
-        EXPECT_EQ(e.cop.ForeColor, White);
-        u.Move(e.Label1);
-        EXPECT_EQ(e.Label1.ForeColor, White);
-        EXPECT_EQ(e.cop.ForeColor, Blue);
-        u.Move(e.text);
-        EXPECT_EQ(e.Label1.ForeColor, Blue);
-        u.Move(e.Label4);
-        u.Move(e.avver);
-        EXPECT_EQ(e.Label4.ForeColor, Blue);
+        hover_table::Rows(u, e, {&e.cop, &e.Label1, &e.Label4},
+                          {
+                              {"cop_MouseMove", On(&Esercizi::cop), {W, B, B}},
+                              {"Label1_MouseMove", On(&Esercizi::Label1), {B, W, B}},
+                              {"Label4_MouseMove", On(&Esercizi::Label4), {B, B, W}},
+                              {"Form_MouseMove", hover_table::kBackground, {B, B, B}},
+                              {"Text_MouseMove", On(&Esercizi::text), {B, B, B}},
+                              {"avver_MouseMove", On(&Esercizi::avver), {B, B, B}},
+                          },
+                          2000, 4400);
     });
 }
 
@@ -263,6 +310,38 @@ TEST(Exercises, TheMenuBarNeverCropsThePage) {
         EXPECT_GE(clientHeight(), 4635 / 15);
         u.Click(e.Label4);
         EXPECT_EQ(clientHeight(), 4890 / 15);
+    });
+}
+
+// The desktop's own save dialog, as the export opens it.
+TEST(Exercises, TheSaveDialogShowsEachFilterOnceAndReportsTheNameOrNothing) {
+    forms::testing::Run(shell::DorvaneProgram(), {}, [](User& u) {
+        const forms::SaveRequest request{
+            "All Files (*.*)|*.*|File pronti per Linguaggio C (*.c)|*.c|File Di Testo (*.txt)|*.txt", 2};
+        QStringList shown;
+        QString selected;
+        std::string answer = "-", cancelled = "-";
+        u.Do([&] {
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+                    for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+                    selected = types->currentText();
+                }
+                dialog->selectFile("uscita.c");
+                static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+            });
+            answer = forms::qt::ShowSaveDialog(request, u.Dir());
+            QTimer::singleShot(0, [] {
+                if (auto* dialog = QApplication::activeModalWidget()) static_cast<QDialog*>(dialog)->reject();
+            });
+            cancelled = forms::qt::ShowSaveDialog(request, u.Dir());
+        });
+        EXPECT_EQ(shown, (QStringList{"All Files (*.*)", "File pronti per Linguaggio C (*.c)", "File Di Testo (*.txt)"}));
+        EXPECT_EQ(selected, "File pronti per Linguaggio C (*.c)");
+        EXPECT_EQ(answer, (u.Dir() / "uscita.c").string());
+        EXPECT_EQ(cancelled, "");
     });
 }
 

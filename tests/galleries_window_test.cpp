@@ -13,6 +13,7 @@
 #include "album/galleries.h"
 #include "album/hub.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
 
@@ -242,68 +243,72 @@ TEST(Galleries, ClosingOnTheThirdPictureAndOpeningAgainStartsFromTheFirst) {
 
 // --- hover ---
 
-TEST(GalleryHover, TheBackLinkLightsAndThePictureSetsItBack) {
+// The controls of a gallery, for the hover rows.
+hover_table::Over BackLink() {
+    return {[](Form& f) -> const Control* { return &static_cast<PictureStepper&>(f).Label4; }};
+}
+hover_table::Over ThePicture() {
+    return {[](Form& f) -> const Control* { return &static_cast<PictureStepper&>(f).Picture; }};
+}
+hover_table::Over NextControl(int k) {
+    return {[k](Form& f) -> const Control* { return &Next(static_cast<PictureStepper&>(f), k); }};
+}
+
+TEST(GalleryHover, EachHandlerLightsOrResetsItsLinks) {
     struct Row {
         const char* gallery;
         Color design, lit;
+        const char* avanza;  // chained: each link's highlight, w(hite) or y(ellow)
     };
     const Row rows[] = {
-        {"FutShow_Image", BrightGreen, Red}, {"Mom_edfisica", BrightGreen, White},
-        {"Mom_elettr", BrightGreen, White},  {"Mom_Divert", BrightGreen, Red},
-        {"Mom_studio", Blue, Red},           {"artec_image", Magenta, White},
-        {"dolph_image", Magenta, White},
+        {"FutShow_Image", BrightGreen, Red, ""}, {"Mom_edfisica", BrightGreen, White, ""},
+        {"Mom_elettr", BrightGreen, White, ""},  {"Mom_Divert", BrightGreen, Red, ""},
+        {"Mom_studio", Blue, Red, ""},           {"artec_image", Magenta, White, "wwwwwwwwww"},
+        {"dolph_image", Magenta, White, "wwwyw"},
     };
+    const Color K = hover_table::Kept;
     for (const Row& r : rows) {
         const Way& w = *std::find_if(Ways().begin(), Ways().end(),
                                      [&](const Way& x) { return std::string(x.name) == r.gallery; });
         RunDorvane([&](User& u) {
-            SCOPED_TRACE(r.gallery);
             PictureStepper& g = Open(u, w, w.toLink(u));
-            EXPECT_EQ(g.Label4.ForeColor, r.design);
-            u.Move(g.Label4);
-            EXPECT_EQ(g.Label4.ForeColor, r.lit);
-            // An icon has no hover of its own and leaves the link as it is.
-            if (!g.v.empty()) {
-                u.Move(Next(g, 1));
-                EXPECT_EQ(g.Label4.ForeColor, r.lit);
+            if (!w.chained) {
+                // The icons have no hover; the picture box covers the window.
+                hover_table::Rows(u, g, {&g.Label4},
+                                  {
+                                      {"Label4_MouseMove", BackLink(), {r.lit}},
+                                      {"the picture's MouseMove", ThePicture(), {r.design}},
+                                      {"the icon has no hover", NextControl(ExpectedNext(w, 0)), {K}},
+                                  },
+                                  -1, -1);
+                return;
             }
-            u.Move(g.Picture);
-            EXPECT_EQ(g.Label4.ForeColor, r.design);
-        });
-    }
-}
-
-TEST(GalleryHover, AnAvanzaLinkLightsOnlyItselfUntilThePictureOrTheWindowResetsEveryLink) {
-    // The attraction gallery's fourth link, shown with the third picture, lights yellow.
-    struct Row {
-        const char* gallery;
-        const char* lit;  // with each picture: w(hite) or y(ellow)
-    };
-    const Row rows[] = {{"artec_image", "wwwwwwwwww"}, {"dolph_image", "wwyww"}};
-    for (const Row& r : rows) {
-        const Way& w = *std::find_if(Ways().begin(), Ways().end(),
-                                     [&](const Way& x) { return std::string(x.name) == r.gallery; });
-        RunDorvane([&](User& u) {
-            PictureStepper& g = Open(u, w, w.toLink(u));
-            for (size_t i = 0; i < w.sequence.size(); ++i) {
-                SCOPED_TRACE(std::string(r.gallery) + " picture " + std::to_string(i + 1));
-                auto& link = static_cast<Label&>(Next(g, ExpectedNext(w, i)));
-                // The pointer is still on the spot from the last click: off it first.
-                u.Move(g.Picture);
-                u.Move(link);
-                EXPECT_EQ(link.ForeColor, r.lit[i] == 'y' ? Yellow : White);
-                // On to the back link: both lit, neither resets the other.
-                u.Move(g.Label4);
-                EXPECT_EQ(link.ForeColor, r.lit[i] == 'y' ? Yellow : White);
-                EXPECT_EQ(g.Label4.ForeColor, White);
-                // The window's background, right of the picture, sets all back.
-                u.Move(g, 7700, 2000);
-                EXPECT_EQ(link.ForeColor, link.DesignForeColor);
-                EXPECT_EQ(g.Label4.ForeColor, Magenta);
-                u.Move(link);
-                u.Move(g.Picture);
-                EXPECT_EQ(link.ForeColor, link.DesignForeColor);
-                u.Click(link);
+            // The links av1... and the back link; the picture and the window
+            // (right of the picture) set every one of them back.
+            std::vector<Label*> links;
+            std::vector<Color> designs;
+            for (auto& l : g.av) {
+                links.push_back(l.get());
+                designs.push_back(l->DesignForeColor);
+            }
+            links.push_back(&g.Label4);
+            designs.push_back(r.design);
+            std::vector<Color> backLit(links.size(), K);
+            backLit.back() = r.lit;
+            hover_table::Rows(u, g, links,
+                              {
+                                  {"Label4_MouseMove", BackLink(), backLit},
+                                  {"ima_MouseMove", ThePicture(), designs},
+                                  {"Form_MouseMove", hover_table::kBackground, designs},
+                              },
+                              7700, 2000);
+            // Each link lights only itself; one shows at a time.
+            for (size_t i = 0; i < g.av.size(); ++i) {
+                int k = ExpectedNext(w, i);
+                std::vector<Color> lit(links.size(), K);
+                lit[k - 1] = r.avanza[k - 1] == 'y' ? Yellow : White;
+                hover_table::Rows(u, g, links, {{"an av link's MouseMove", NextControl(k), lit}}, 7700, 2000);
+                u.Click(Next(g, k));
             }
         });
     }

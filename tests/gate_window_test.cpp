@@ -9,9 +9,18 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <clocale>
+
 #include "album/gate.h"
+#include "forms/qt/views.h"
 #include "album/hub.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
 
@@ -112,26 +121,114 @@ TEST(GateAccess, TheWordGrantsAccessWhereverItStandsAsAWordOfItsOwnInAnyCase) {
     }
 }
 
-TEST(GateAccess, TheWordIsTheOneInTheSettingsAndTheHintKeepsItsOwnText) {
-    Options o = WithPictures();
-    o.Settings["gate/access-word"] = "Apriti42";
-    RunDorvane([&](User& u) {
+TEST(GateAccess, TheWordIsTheOneInTheSettingsAndTheHintFollowsIt) {
+    struct Case {
+        const char* word;
+        const char* capitals;
+    };
+    const Case cases[] = {
+        {"Apriti42", "APRITI42"},
+        {"perch\u00e9", "PERCH\u00c9"},
+        {"\u0153uvre\u00ff", "\u0152UVRE\u0178"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        Options o = WithPictures();
+        o.Settings["gate/access-word"] = c.word;
+        RunDorvane([&](User& u) {
+            Pass& gate = ReachGate(u);
+            Enter(u, gate, "7kvetra");
+            u.Click(gate.Label1);
+            EXPECT_EQ(u.Find<FutShow_Girl>(), nullptr);
+            Enter(u, gate, std::string("ecco: ") + c.capitals);
+            u.Click(gate.Label1);
+            ASSERT_NE(u.Find<FutShow_Girl>(), nullptr);
+            u.Click(u.Find<FutShow_Girl>()->Label4);
+            u.Click(Must(u.Find<album::Disavventure>(), "the album hub").Label2);
+            u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+            u.Move(gate.Image2);
+            u.Wait(4);
+            EXPECT_EQ(gate.ver.Caption, std::string("LA PASSWORD E':  ") + c.capitals);
+        }, o);
+    }
+}
+
+// Letters are the code page's, whatever the process's locale: under the C
+// locale an accented letter is still a letter, and still has its capital.
+TEST(GateAccess, AccentedLettersJoinAWordUnderAnyLocale) {
+    struct Case {
+        const char* word;  // the access word ("" for the disc's)
+        const char* typed;
+        bool granted;
+    };
+    const Case cases[] = {
+        {"", "\u00e87kvetra", false},         // è before
+        {"", "7kvetra\u00e0", false},         // à after
+        {"", "\u00c97KVETRA", false},         // a capital É
+        {"", "\u00df7kvetra", false},         // ß
+        {"", "7kvetra\u0153", false},         // œ, beyond the Latin-1 letters
+        {"", "\u00aa7kvetra", false},         // the ordinal ª is a letter too
+        {"", "\u00ab7kvetra\u00bb", true},   // « » are not
+        {"", "\u20ac7kvetra\u00b0", true},   // nor are € and °
+        {"", "7kvetra\u00d7", true},          // nor the times sign
+        {"perch\u00e9", "PERCH\u00c9", true},
+        {"perch\u00e9", "Perch\u00e9!", true},
+        {"perch\u00e9", "perch\u00e9\u00e8", false},
+        {"\u0161ala", "\u0160ALA", true},
+    };
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Options o = WithPictures();
+        if (*c.word) o.Settings["gate/access-word"] = c.word;
+        RunDorvane([&](User& u) {
+            std::setlocale(LC_ALL, "C");  // whatever the program set up
+            Pass& gate = ReachGate(u);
+            Enter(u, gate, c.typed);
+            u.Click(gate.Label1);
+            ASSERT_EQ(u.Messages().size(), 1u);
+            EXPECT_EQ(u.Messages()[0].Text, c.granted ? "ACCESSO CONSENTITO... " : "ACCESSO NEGATO!!");
+        }, o);
+    }
+    std::setlocale(LC_ALL, before.c_str());
+}
+
+// The word is in no control that the keyboard reaches: tabbing forwards and
+// backwards through the page and typing wherever the focus stands changes it
+// nowhere.
+TEST(GateAccess, NoKeyReachesTheAccessWord) {
+    RunDorvane([](User& u) {
         Pass& gate = ReachGate(u);
-        EXPECT_EQ(gate.Text1.Text.get(), "Apriti42");
+        QWidget* view = forms::qt::ViewOf(&gate);
+        ASSERT_NE(view, nullptr);
+        u.Do([&] {
+            for (QWidget* w : view->findChildren<QWidget*>()) {
+                if (w->focusPolicy() == Qt::NoFocus) continue;
+                auto* line = qobject_cast<QLineEdit*>(w);
+                auto* text = qobject_cast<QPlainTextEdit*>(w);
+                auto* rich = qobject_cast<QTextEdit*>(w);
+                QString shown = line ? line->text() : text ? text->toPlainText() : rich ? rich->toPlainText() : "";
+                EXPECT_FALSE(shown.contains("7kvetra", Qt::CaseInsensitive)) << w->metaObject()->className();
+            }
+        });
+        for (bool backwards : {false, true}) {
+            for (int step = 0; step < 12; ++step) {
+                u.Do([&] {
+                    QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : view;
+                    if (backwards) QTest::keyClick(at, Qt::Key_Backtab, Qt::ShiftModifier);
+                    else QTest::keyClick(at, Qt::Key_Tab);
+                });
+                u.Do([&] {
+                    if (QWidget* at = QApplication::focusWidget()) QTest::keyClicks(at, "zz");
+                });
+            }
+        }
         Enter(u, gate, "7kvetra");
         u.Click(gate.Label1);
-        EXPECT_EQ(u.Find<FutShow_Girl>(), nullptr);
-        Enter(u, gate, "ecco: APRITI42");
-        u.Click(gate.Label1);
-        ASSERT_NE(u.Find<FutShow_Girl>(), nullptr);
-        u.Click(u.Find<FutShow_Girl>()->Label4);
-        // The hint line is a text of the gate, not read from the box.
-        u.Click(Must(u.Find<album::Disavventure>(), "the album hub").Label2);
-        u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
-        u.Move(gate.Image2);
-        u.Wait(4);
-        EXPECT_EQ(gate.ver.Caption, kHint);
-    }, o);
+        ASSERT_EQ(u.Messages().size(), 1u);
+        EXPECT_EQ(u.Messages()[0].Text, "ACCESSO CONSENTITO... ");
+    });
 }
 
 // --- the gallery behind the gate ---
@@ -198,13 +295,14 @@ TEST(GateGallery, TheBackLinkLightsBrightGreenAndTheWindowOrThePictureSetsItBack
         FutShow_Girl& g = Must(u.Find<FutShow_Girl>(), "the gated gallery");
         EXPECT_EQ(g.Caption, "Le Ragazze del FuturShow...");
         EXPECT_EQ(g.Label4.ForeColor, Blue);
-        u.Move(g.Label4);
-        EXPECT_EQ(g.Label4.ForeColor, BrightGreen);
-        u.Move(g.ima);
-        EXPECT_EQ(g.Label4.ForeColor, Blue);
-        u.Move(g.Label4);
-        u.Move(g, 2500, 4700);  // the grey below the picture
-        EXPECT_EQ(g.Label4.ForeColor, Blue);
+        hover_table::Rows(u, g, {&g.Label4},
+                          {
+                              {"Label4_MouseMove", hover_table::On(g.Label4), {BrightGreen}},
+                              {"ima_MouseMove", hover_table::On(g.ima), {Blue}},
+                              {"Form_MouseMove, the grey below the picture", hover_table::At(2500, 4700), {Blue}},
+                              {"the icon has no hover", hover_table::On(*g.v[0]), {hover_table::Kept}},
+                          },
+                          -1, -1);
     });
 }
 
@@ -280,19 +378,39 @@ TEST(GateHint, TheGateStaysUsableDuringTheRestAndAHiddenGateStillGetsItsHint) {
 
 // --- hover ---
 
-TEST(GateHover, EachPlaceSetsBackItsOwnSetOfLinks) {
+TEST(GateHover, EachHandlerSetsBackItsOwnSetOfLinks) {
+    using hover_table::On;
+    const Color K = hover_table::Kept;
+    RunDorvane([&](User& u) {
+        Pass& gate = ReachGate(u);
+        hover_table::Rows(u, gate, hover_table::Links(&Pass::Label1, &Pass::Label4)(gate),
+                          {
+                              {"Label1_MouseMove", On(&Pass::Label1), {Red, K}},
+                              {"Label4_MouseMove", On(&Pass::Label4), {K, White}},
+                              {"Form_MouseMove", hover_table::kBackground, {DarkGreen, Blue}},
+                              {"RichTextBox1_MouseMove", On(&Pass::RichTextBox1), {DarkGreen, Blue}},
+                              {"ver_MouseMove", On(&Pass::ver), {DarkGreen, K}},
+                              {"the key picture has no handler", On(&Pass::Image1), {K, K}},
+                              {"nor have the instructions", On(&Pass::Label6), {K, K}},
+                              {"Image2_MouseMove only starts the hint's rest", On(&Pass::Image2), {K, K}},
+                          },
+                          kBackgroundX, kBackgroundY);
+    });
+}
+
+TEST(GateHover, OnlyTheBackgroundEmptiesTheHint) {
     struct Row {
         const char* over;
         std::function<void(User&, Pass&)> move;
-        Color label1, label4;
         bool hintStays;
     };
     const Row rows[] = {
-        {"background", [](User& u, Pass& p) { u.Move(p, kBackgroundX, kBackgroundY); }, DarkGreen, Blue, false},
-        {"entry box", [](User& u, Pass& p) { u.Move(p.RichTextBox1); }, DarkGreen, Blue, true},
-        {"hint line", [](User& u, Pass& p) { u.Move(p.ver); }, DarkGreen, White, true},
-        {"key picture", [](User& u, Pass& p) { u.Move(p.Image1); }, Red, White, true},
-        {"instructions", [](User& u, Pass& p) { u.Move(p.Label6); }, Red, White, true},
+        {"background", [](User& u, Pass& p) { u.Move(p, kBackgroundX, kBackgroundY); }, false},
+        {"entry box", [](User& u, Pass& p) { u.Move(p.RichTextBox1); }, true},
+        {"hint line", [](User& u, Pass& p) { u.Move(p.ver); }, true},
+        {"key picture", [](User& u, Pass& p) { u.Move(p.Image1); }, true},
+        {"instructions", [](User& u, Pass& p) { u.Move(p.Label6); }, true},
+        {"links", [](User& u, Pass& p) { u.Move(p.Label1); u.Move(p.Label4); }, true},
     };
     for (const Row& r : rows) {
         RunDorvane([&](User& u) {
@@ -301,14 +419,7 @@ TEST(GateHover, EachPlaceSetsBackItsOwnSetOfLinks) {
             u.Move(gate.Image2);
             u.Wait(4);
             ASSERT_EQ(gate.ver.Caption, kHint);
-            u.Move(gate.Label1);
-            EXPECT_EQ(gate.Label1.ForeColor, Red);
-            u.Move(gate.Label4);
-            EXPECT_EQ(gate.Label4.ForeColor, White);
-            EXPECT_EQ(gate.Label1.ForeColor, Red);
             r.move(u, gate);
-            EXPECT_EQ(gate.Label1.ForeColor, r.label1);
-            EXPECT_EQ(gate.Label4.ForeColor, r.label4);
             EXPECT_EQ(gate.ver.Caption, r.hintStays ? kHint : "");
         });
     }

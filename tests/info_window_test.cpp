@@ -1,7 +1,10 @@
 // The information pages, the sponsor window and the jokes window of the main program.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <functional>
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/info.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
@@ -19,6 +23,11 @@ using namespace forms;
 using forms::testing::Options;
 using forms::testing::User;
 using namespace shell;
+using hover_table::At;
+using hover_table::HoverRow;
+using hover_table::Kept;
+using hover_table::Links;
+using hover_table::On;
 
 void RunDorvane(const std::function<void(User&)>& script, Options o = {}) {
     forms::testing::Run(DorvaneProgram(), o, script);
@@ -30,96 +39,77 @@ Options WithJokes() {
     return o;
 }
 
-// Moves the pointer onto the centre of a control of a loaded window, or onto a
-// point of its client area (the background, or a control partly covered).
-template <class W, class C>
-std::function<void(User&)> Onto(C W::*control) {
-    return [control](User& u) { u.Move(u.Find<W>()->*control); };
-}
-template <class W>
-std::function<void(User&)> At(Twips x, Twips y) {
-    return [x, y](User& u) { u.Move(*u.Find<W>(), x, y); };
-}
-
-// The colours of a window's links, in a fixed order.
-template <class W>
-std::function<std::vector<Color>(User&)> Links(std::vector<Label W::*> links) {
-    return [links](User& u) {
-        std::vector<Color> colours;
-        for (auto l : links) colours.push_back((u.Find<W>()->*l).ForeColor);
-        return colours;
-    };
-}
-
-struct HoverStep {
-    const char* over;
-    std::function<void(User&)> move;
-    std::vector<Color> links;  // after the move
-};
-
 struct HoverWindow {
-    const char* name;
-    std::function<void(User&)> open;  // from the main menu
-    std::function<std::vector<Color>(User&)> links;
-    std::vector<HoverStep> steps;     // in order: each starts where the last left off
+    std::function<Form&(User&)> open;  // from the main menu
+    std::function<std::vector<Label*>(Form&)> links;
+    std::vector<HoverRow> rows;
 };
 
-TEST(InfoHover, LinksLightUnderThePointerAndComeBackToTheirOwnColours) {
+TEST(InfoHover, EachHandlerLightsOrResetsItsLinks) {
+    constexpr Color W = White, K = Kept;
     const HoverWindow windows[] = {
-        {"Requisiti", [](User& u) { u.Click(u.Find<Starter>()->Image1); }, Links<Requisiti>({&Requisiti::Label4}),
+        {[](User& u) -> Form& {
+             u.Click(u.Find<Starter>()->Image1);
+             return *u.Find<Requisiti>();
+         },
+         Links(&Requisiti::Label4),
          {
-             {"Label4", Onto(&Requisiti::Label4), {White}},
-             {"Label3, no handler", Onto(&Requisiti::Label3), {White}},
-             {"background", At<Requisiti>(4000, 4750), {Cyan}},
+             {"Label4_MouseMove", On(&Requisiti::Label4), {W}},
+             {"Label3, no handler", On(&Requisiti::Label3), {K}},
+             {"Form_MouseMove", At(4000, 4750), {Cyan}},
          }},
-        {"produzione", [](User& u) { u.Click(u.Find<Starter>()->Label7); }, Links<produzione>({&produzione::Label4}),
+        {[](User& u) -> Form& {
+             u.Click(u.Find<Starter>()->Label7);
+             return *u.Find<produzione>();
+         },
+         Links(&produzione::Label4),
          {
-             {"Label4", Onto(&produzione::Label4), {White}},
-             {"Label1, no handler", Onto(&produzione::Label1), {White}},
-             {"Label2", Onto(&produzione::Label2), {BrightGreen}},
-             {"Label4", Onto(&produzione::Label4), {White}},
-             {"background", At<produzione>(4000, 4750), {BrightGreen}},
+             {"Label4_MouseMove", On(&produzione::Label4), {W}},
+             {"Label1, no handler", On(&produzione::Label1), {K}},
+             {"Label2_MouseMove", On(&produzione::Label2), {BrightGreen}},
+             {"Form_MouseMove", At(4000, 4750), {BrightGreen}},
          }},
-        {"Thanks", [](User& u) { u.Click(u.Find<Starter>()->Label5); },
-         Links<Thanks>({&Thanks::Label3, &Thanks::Label4}),
+        {[](User& u) -> Form& {
+             u.Click(u.Find<Starter>()->Label5);
+             return *u.Find<Thanks>();
+         },
+         Links(&Thanks::Label3, &Thanks::Label4),
          {
-             {"Label3", Onto(&Thanks::Label3), {White, Blue}},
-             {"Label4", Onto(&Thanks::Label4), {Blue, White}},
-             {"Image3, no handler", Onto(&Thanks::Image3), {Blue, White}},
-             {"Label2", Onto(&Thanks::Label2), {Blue, Blue}},
-             {"Label3", Onto(&Thanks::Label3), {White, Blue}},
-             {"Label6, no handler", Onto(&Thanks::Label6), {White, Blue}},
-             {"background", At<Thanks>(4000, 4750), {Blue, Blue}},
+             {"Label3_MouseMove", On(&Thanks::Label3), {W, Blue}},
+             {"Label4_MouseMove", On(&Thanks::Label4), {Blue, W}},
+             {"Image3, no handler", On(&Thanks::Image3), {K, K}},
+             {"Label2_MouseMove", On(&Thanks::Label2), {Blue, Blue}},
+             {"Label6, no handler", On(&Thanks::Label6), {K, K}},
+             {"Form_MouseMove", At(4000, 4750), {Blue, Blue}},
          }},
-        {"sponsor",
-         [](User& u) {
+        {[](User& u) -> Form& {
              u.Click(u.Find<Starter>()->Label5);
              u.Click(u.Find<Thanks>()->Label3);
+             return *u.Find<sponsor>();
          },
-         Links<sponsor>({&sponsor::Label4}),
+         Links(&sponsor::Label4),
          {
-             {"Label4", Onto(&sponsor::Label4), {Red}},
-             {"Image1", Onto(&sponsor::Image1), {Blue}},
-             {"Label4", Onto(&sponsor::Label4), {Red}},
+             {"Label4_MouseMove", On(&sponsor::Label4), {Red}},
+             {"Image1_MouseMove", On(&sponsor::Image1), {Blue}},
          }},
-        {"Bombe", [](User& u) { u.Click(u.Find<Starter>()->Label3); }, Links<Bombe>({&Bombe::Label4}),
+        {[](User& u) -> Form& {
+             u.Click(u.Find<Starter>()->Label3);
+             return *u.Find<Bombe>();
+         },
+         Links(&Bombe::Label4),
          {
-             {"Label4", Onto(&Bombe::Label4), {White}},
-             {"Image1, no handler", Onto(&Bombe::Image1), {White}},
-             {"RichTextBox1, no handler", Onto(&Bombe::RichTextBox1), {White}},
+             {"Label4_MouseMove", On(&Bombe::Label4), {W}},
+             {"Image1, no handler", On(&Bombe::Image1), {K}},
+             {"RichTextBox1, no handler", On(&Bombe::RichTextBox1), {K}},
              // Its centre lies under the text box.
-             {"Image2, below the text box", At<Bombe>(3000, 4700), {Blue}},
-             {"Label4", Onto(&Bombe::Label4), {White}},
-             {"background", At<Bombe>(3000, 5300), {Blue}},
+             {"Image2_MouseMove, below the text box", At(3000, 4700), {Blue}},
+             {"Form_MouseMove", At(3000, 5300), {Blue}},
          }},
     };
     for (const auto& w : windows) {
         RunDorvane([&](User& u) {
-            w.open(u);
-            for (const auto& step : w.steps) {
-                step.move(u);
-                EXPECT_EQ(w.links(u), step.links) << w.name << ", over " << step.over;
-            }
+            Form& f = w.open(u);
+            hover_table::Rows(u, f, w.links(f), w.rows, -1, -1);
         }, WithJokes());
     }
 }
@@ -288,6 +278,40 @@ TEST(InfoJokes, EachOpeningShowsTheTextFromItsBeginning) {
             ASSERT_NE(e, nullptr);
             EXPECT_EQ(e->verticalScrollBar()->value(), 0);
             EXPECT_EQ(e->textCursor().position(), 0);
+        });
+    }, WithJokes());
+}
+
+// Each joke is a numbered paragraph with a hanging indent: its number, a tab,
+// then the text, which starts where the lines below it start.
+TEST(InfoJokes, EachJokesTextStartsAtItsIndentAfterTheNumber) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<Starter>()->Label3);
+        Bombe* b = u.Find<Bombe>();
+        ASSERT_NE(b, nullptr);
+        u.Do([&] {
+            QTextEdit* e = JokesBox(*b);
+            ASSERT_NE(e, nullptr);
+            int jokes = 0, wrapped = 0;
+            for (QTextBlock block = e->document()->begin(); block.isValid(); block = block.next()) {
+                static const QRegularExpression numbered("^\\d+\\.\t");
+                QRegularExpressionMatch m = numbered.match(block.text());
+                if (!m.hasMatch()) continue;
+                SCOPED_TRACE(block.text().left(20).toStdString());
+                ++jokes;
+                QTextLayout* layout = block.layout();
+                ASSERT_GT(layout->lineCount(), 0);
+                const double indent = 360 / 15.0;  // the left indent of 360 twips, in pixels
+                QTextLine first = layout->lineAt(0);
+                EXPECT_NEAR(first.cursorToX(m.capturedLength()), indent, 0.5);
+                EXPECT_LT(first.cursorToX(0), indent);  // the number stands out to the left
+                if (layout->lineCount() > 1) {
+                    ++wrapped;
+                    EXPECT_NEAR(layout->lineAt(1).x(), indent, 0.5);
+                }
+            }
+            EXPECT_GE(jokes, 14);
+            EXPECT_GT(wrapped, 0);
         });
     }, WithJokes());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "launcher/launcher.h"
 #include "launcher/programs.h"
 
@@ -165,51 +166,39 @@ TEST(LauncherWindow, ShowsCentredWithItsCaptionAndCloseBoxOnly) {
     }
 }
 
-struct HoverStep {
-    const char* over;
-    std::function<void(User&)> move;
-    Color exit, install;  // Label3 and Label1 after the move
-};
-
-std::function<void(User&)> OntoInstall() { return [](User& u) { u.Move(Window(u)->Label1); }; }
-std::function<void(User&)> OntoExit() { return [](User& u) { u.Move(Window(u)->Label3); }; }
-std::function<void(User&)> OntoPicture() { return [](User& u) { u.Move(Window(u)->Image3); }; }
-std::function<void(User&)> At(Twips x, Twips y) { return [x, y](User& u) { u.Move(*Window(u), x, y); }; }
-
-TEST(LauncherHover, LinksLightWhiteAndComeBackToTheirOwnColours) {
-    struct Run {
-        const char* name;
+TEST(LauncherHover, EachHandlerLightsOrResetsBothLinks) {
+    using hover_table::At;
+    using hover_table::On;
+    const Color W = White, Y = Yellow, G = DarkGreen, K = hover_table::Kept;
+    const std::vector<hover_table::HoverRow> tarvio = {
+        {"Label1_MouseMove", On(&autorunner::Label1), {Y, W}},
+        {"Label3_MouseMove", On(&autorunner::Label3), {W, Y}},
+        {"Image3_MouseMove", On(&autorunner::Image3), {Y, Y}},
+        // The picture fills the window: its own far corner is the picture too.
+        {"Image3_MouseMove, its far corner", At(7600, 100), {Y, Y}},
+    };
+    struct Launcher {
         std::function<Definition()> program;
-        std::vector<HoverStep> steps;  // each starts where the last left off
+        std::vector<hover_table::HoverRow> rows;
     };
-    const Run runs[] = {
-        {"Tarvio", TarvioProgram,
+    const Launcher launchers[] = {
+        {TarvioProgram, tarvio},
+        {Tarvio4Program, tarvio},
+        {TrelvikProgram,
          {
-             {"Label1", OntoInstall(), Yellow, White},
-             {"Label3", OntoExit(), White, Yellow},
-             {"the picture", OntoPicture(), Yellow, Yellow},
-             {"Label1 again", OntoInstall(), Yellow, White},
-             // The picture fills the window: its own corner resets too.
-             {"the picture's far corner", At(7600, 100), Yellow, Yellow},
-         }},
-        {"Trelvik", TrelvikProgram,
-         {
-             {"Label1", OntoInstall(), DarkGreen, White},
-             {"the title, no handler", [](User& u) { u.Move(*Window(u)->Image1); }, DarkGreen, White},
-             {"the background", At(400, 3000), DarkGreen, DarkGreen},
-             {"Label3", OntoExit(), White, DarkGreen},
-             {"Label1", OntoInstall(), DarkGreen, White},
-             {"the picture", OntoPicture(), DarkGreen, DarkGreen},
+             {"Label1_MouseMove", On(&autorunner::Label1), {G, W}},
+             {"Label3_MouseMove", On(&autorunner::Label3), {W, G}},
+             {"the title has no handler",
+              {[](Form& f) -> const Control* { return static_cast<autorunner&>(f).Image1.get(); }},
+              {K, K}},
+             {"Form_MouseMove", At(400, 3000), {G, G}},
+             {"Image3_MouseMove", On(&autorunner::Image3), {G, G}},
          }},
     };
-    for (const auto& r : runs) {
-        forms::testing::Run(r.program(), {}, [&](User& u) {
-            for (const auto& s : r.steps) {
-                SCOPED_TRACE(std::string(r.name) + " over " + s.over);
-                s.move(u);
-                EXPECT_EQ(Window(u)->Label3.ForeColor, s.exit);
-                EXPECT_EQ(Window(u)->Label1.ForeColor, s.install);
-            }
+    for (const auto& l : launchers) {
+        forms::testing::Run(l.program(), {}, [&](User& u) {
+            autorunner& w = *Window(u);
+            hover_table::Rows(u, w, {&w.Label3, &w.Label1}, l.rows, -1, -1);
         });
     }
 }

@@ -23,7 +23,8 @@
 
 namespace {
 
-using hover_table::HoverStep;
+using hover_table::HoverRow;
+using hover_table::Kept;
 using hover_table::kBackground;
 using hover_table::On;
 using hover_table::Links;
@@ -256,113 +257,102 @@ TEST(Converter, KeepsTextBaseAndValueAcrossVisits) {
 
 struct HoverPage {
     Where where;
-    std::function<std::vector<const Label*>(Form&)> links;
-    std::vector<HoverStep> steps;
+    std::function<std::vector<Label*>(Form&)> links;
+    std::vector<HoverRow> rows;
 };
 
 constexpr Color W = White;
+constexpr Color K = Kept;
 
-TEST(LessonsHover, EachPageLightsAndResetsItsOwnSetOfLinks) {
+TEST(LessonsHover, EachHandlerLightsAndResetsItsOwnSetOfLinks) {
     const HoverPage pages[] = {
         {Where::Programma,
          Links(&Programma::Label1, &Programma::Label2, &Programma::Label3, &Programma::Label5, &Programma::Label4),
          {
-             {"background", kBackground, {DarkGreen, Yellow, Red, Blue, Blue}},
-             {"back link", On(&Programma::Label4), {DarkGreen, Yellow, Red, Blue, W}},
-             {"a chapter link leaves the back link lit", On(&Programma::Label1), {W, Yellow, Red, Blue, W}},
-             {"another chapter", On(&Programma::Label2), {DarkGreen, W, Red, Blue, W}},
-             {"the last chapter", On(&Programma::Label5), {DarkGreen, Yellow, Red, W, W}},
-             {"the exercises icon has no handler", On(&Programma::Image4), {DarkGreen, Yellow, Red, W, W}},
-             {"nor has the note beside it", On(&Programma::ved), {DarkGreen, Yellow, Red, W, W}},
-             {"the back link resets the chapters", On(&Programma::Label4), {DarkGreen, Yellow, Red, Blue, W}},
-             {"background", kBackground, {DarkGreen, Yellow, Red, Blue, Blue}},
+             {"Form_MouseMove", kBackground, {DarkGreen, Yellow, Red, Blue, Blue}},
+             {"Label1_MouseMove", On(&Programma::Label1), {W, Yellow, Red, Blue, K}},
+             {"Label2_MouseMove", On(&Programma::Label2), {DarkGreen, W, Red, Blue, K}},
+             {"Label3_MouseMove", On(&Programma::Label3), {DarkGreen, Yellow, W, Blue, K}},
+             {"Label5_MouseMove", On(&Programma::Label5), {DarkGreen, Yellow, Red, W, K}},
+             {"Label4_MouseMove", On(&Programma::Label4), {DarkGreen, Yellow, Red, Blue, W}},
+             {"the exercises icon has no handler", On(&Programma::Image4), {K, K, K, K, K}},
+             {"nor has the note beside it", On(&Programma::ved), {K, K, K, K, K}},
          }},
         {Where::Quadrivel,
          Links(&Quadrivel::Label1, &Quadrivel::Label2, &Quadrivel::Label3, &Quadrivel::Label5, &Quadrivel::Label4),
          {
-             {"background", kBackground, {Blue, Red, DarkGreen, Blue, Blue}},
-             {"converter", On(&Quadrivel::Label5), {Blue, Red, DarkGreen, W, Blue}},
-             {"back link resets the converter link", On(&Quadrivel::Label4), {Blue, Red, DarkGreen, Blue, W}},
-             {"hexadecimal", On(&Quadrivel::Label3), {Blue, Red, W, Blue, Blue}},
-             {"converter resets only the back link", On(&Quadrivel::Label5), {Blue, Red, W, W, Blue}},
-             {"the title has no handler", On(&Quadrivel::Image2), {Blue, Red, W, W, Blue}},
-             {"the large picture resets all", On(&Quadrivel::Image1), {Blue, Red, DarkGreen, Blue, Blue}},
-             {"binary", On(&Quadrivel::Label1), {W, Red, DarkGreen, Blue, Blue}},
-             {"octal", On(&Quadrivel::Label2), {Blue, W, DarkGreen, Blue, Blue}},
-             {"background", kBackground, {Blue, Red, DarkGreen, Blue, Blue}},
+             {"Form_MouseMove", kBackground, {Blue, Red, DarkGreen, Blue, Blue}},
+             {"Image1_MouseMove, the large picture", On(&Quadrivel::Image1), {Blue, Red, DarkGreen, Blue, Blue}},
+             {"Label1_MouseMove", On(&Quadrivel::Label1), {W, Red, DarkGreen, Blue, Blue}},
+             {"Label2_MouseMove", On(&Quadrivel::Label2), {Blue, W, DarkGreen, Blue, Blue}},
+             {"Label3_MouseMove", On(&Quadrivel::Label3), {Blue, Red, W, Blue, Blue}},
+             {"Label5_MouseMove resets only the back link", On(&Quadrivel::Label5), {K, K, K, W, Blue}},
+             {"Label4_MouseMove", On(&Quadrivel::Label4), {Blue, Red, DarkGreen, Blue, W}},
+             {"the title has no handler", On(&Quadrivel::Image2), {K, K, K, K, K}},
          }},
         {Where::Binario,
          Links(&Binario::Label5, &Binario::Label6, &Binario::Label7),
          {
-             {"background", kBackground, {Blue, Yellow, Red}},
-             {"binary to decimal", On(&Binario::Label6), {Blue, W, Red}},
-             {"decimal to binary", On(&Binario::Label7), {Blue, Yellow, W}},
-             {"the bit diagram has no handler", On(&Binario::Frame1), {Blue, Yellow, W}},
-             {"nor has the text", On(&Binario::Label1), {Blue, Yellow, W}},
-             {"back link", On(&Binario::Label5), {W, Yellow, Red}},
-             {"background", kBackground, {Blue, Yellow, Red}},
+             {"Form_MouseMove", kBackground, {Blue, Yellow, Red}},
+             {"Label5_MouseMove", On(&Binario::Label5), {W, Yellow, Red}},
+             {"Label6_MouseMove", On(&Binario::Label6), {Blue, W, Red}},
+             {"Label7_MouseMove", On(&Binario::Label7), {Blue, Yellow, W}},
+             {"the bit diagram has no handler", On(&Binario::Frame1), {K, K, K}},
+             {"nor has the text", On(&Binario::Label1), {K, K, K}},
          }},
         {Where::BinDec,
          Links(&BinDec::Label4),
          {
-             {"back link", On(&BinDec::Label4), {W}},
-             {"the example has no handler", On(&BinDec::Image1), {W}},
-             {"nor has its heading", On(&BinDec::Label3), {W}},
-             {"background", kBackground, {Blue}},
+             {"Label4_MouseMove", On(&BinDec::Label4), {W}},
+             {"the example has no handler", On(&BinDec::Image1), {K}},
+             {"nor has its heading", On(&BinDec::Label3), {K}},
+             {"Form_MouseMove", kBackground, {Blue}},
          }},
         {Where::DecBin,
          Links(&DecBin::Label4),
          {
-             {"back link", On(&DecBin::Label4), {W}},
-             {"the example has no handler", On(&DecBin::Image1), {W}},
-             {"background", kBackground, {Blue}},
+             {"Label4_MouseMove", On(&DecBin::Label4), {W}},
+             {"the example has no handler", On(&DecBin::Image1), {K}},
+             {"Form_MouseMove", kBackground, {Blue}},
          }},
         {Where::ESADECIMALE,
          Links(&ESADECIMALE::Label3, &ESADECIMALE::Label5, &ESADECIMALE::Label4),
          {
-             {"background", kBackground, {DarkGreen, Blue, Blue}},
-             {"converter", On(&ESADECIMALE::Label5), {DarkGreen, W, Blue}},
-             {"the next lesson resets nothing", On(&ESADECIMALE::Label3), {W, W, Blue}},
-             {"the example has no handler", On(&ESADECIMALE::Image2), {W, W, Blue}},
-             {"background", kBackground, {DarkGreen, Blue, Blue}},
-             {"back link", On(&ESADECIMALE::Label4), {DarkGreen, Blue, W}},
-             {"converter resets the back link", On(&ESADECIMALE::Label5), {DarkGreen, W, Blue}},
-             {"back link resets both", On(&ESADECIMALE::Label4), {DarkGreen, Blue, W}},
-             {"next lesson leaves the back link", On(&ESADECIMALE::Label3), {W, Blue, W}},
-             {"background", kBackground, {DarkGreen, Blue, Blue}},
+             {"Form_MouseMove", kBackground, {DarkGreen, Blue, Blue}},
+             {"Label3_MouseMove resets nothing", On(&ESADECIMALE::Label3), {W, K, K}},
+             {"Label5_MouseMove resets only the back link", On(&ESADECIMALE::Label5), {K, W, Blue}},
+             {"Label4_MouseMove", On(&ESADECIMALE::Label4), {DarkGreen, Blue, W}},
+             {"the example has no handler", On(&ESADECIMALE::Image2), {K, K, K}},
          }},
         {Where::Esadecimale2,
          Links(&Esadecimale2::Label4),
          {
-             {"back link", On(&Esadecimale2::Label4), {W}},
-             {"a small picture has no handler", On(&Esadecimale2::Image2), {W}},
-             {"background", kBackground, {Blue}},
+             {"Label4_MouseMove", On(&Esadecimale2::Label4), {W}},
+             {"a small picture has no handler", On(&Esadecimale2::Image2), {K}},
+             {"Form_MouseMove", kBackground, {Blue}},
          }},
         {Where::Ottale,
          Links(&Ottale::Label3, &Ottale::Label4),
          {
-             {"background", kBackground, {Blue, Blue}},
-             {"converter", On(&Ottale::Label3), {W, Blue}},
-             {"back link", On(&Ottale::Label4), {Blue, W}},
-             {"the example has no handler", On(&Ottale::Image1), {Blue, W}},
-             {"converter again", On(&Ottale::Label3), {W, Blue}},
-             {"background", kBackground, {Blue, Blue}},
+             {"Form_MouseMove", kBackground, {Blue, Blue}},
+             {"Label3_MouseMove", On(&Ottale::Label3), {W, Blue}},
+             {"Label4_MouseMove", On(&Ottale::Label4), {Blue, W}},
+             {"the example has no handler", On(&Ottale::Image1), {K, K}},
          }},
         {Where::Converter,
          Links(&Converter::Label4),
          {
-             {"back link", On(&Converter::Label4), {W}},
-             {"the box has no handler", On(&Converter::txtNumber), {W}},
-             {"nor has the title", On(&Converter::Label3), {W}},
-             {"background", kBackground, {Blue}},
+             {"Label4_MouseMove", On(&Converter::Label4), {W}},
+             {"the box has no handler", On(&Converter::txtNumber), {K}},
+             {"nor has the title", On(&Converter::Label3), {K}},
+             {"Form_MouseMove", kBackground, {Blue}},
          }},
     };
     for (const HoverPage& p : pages) {
         RunDorvane([&](User& u) {
             Form& page = Reach(u, p.where);
             ASSERT_TRUE(page.Visible);
-            std::vector<const Label*> links = p.links(page);
-            hover_table::Steps(u, page, links, p.steps, 7200, 150);
+            hover_table::Rows(u, page, p.links(page), p.rows, 7200, 150);
         });
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "insertion-demo/ombrel.h"
 
 namespace {
@@ -101,18 +102,22 @@ TEST(Ombrel, EachPartResizesAndRecentresTheWindow) {
 }
 
 TEST(Ombrel, EachLinkLightsItselfAndPutsTheOthersBack) {
-    forms::testing::Run(ombrel::OmbrelProgram(), Disc(), [](User& u) {
+    using hover_table::On;
+    const Color W = White, G = DarkGreen, B = Blue;
+    forms::testing::Run(ombrel::OmbrelProgram(), Disc(), [&](User& u) {
         Inserzione& w = *u.Find<Inserzione>();
-        u.Move(w.Label1);
-        EXPECT_EQ(w.Label1.ForeColor, White);
-        u.Move(w.Label2);
-        EXPECT_EQ(w.Label2.ForeColor, White);
-        EXPECT_EQ(w.Label1.ForeColor, DarkGreen);
-        u.Move(w.Label4);
-        EXPECT_EQ(w.Label4.ForeColor, White);
-        EXPECT_EQ(w.Label2.ForeColor, DarkGreen);
-        u.Move(w.down);
-        EXPECT_EQ(w.Label4.ForeColor, Blue);
+        std::vector<hover_table::HoverRow> rows = {
+            {"Label1_MouseMove", On(w.Label1), {W, G, B}},
+            {"Label2_MouseMove", On(w.Label2), {G, W, B}},
+            {"Label4_MouseMove", On(w.Label4), {G, G, W}},
+            {"down_MouseMove", On(w.down), {G, G, B}},
+            {"lax_MouseMove", On(w.lax), {G, G, B}},
+            {"Form_MouseMove", hover_table::kBackground, {G, G, B}},
+        };
+        hover_table::Rows(u, w, {&w.Label1, &w.Label2, &w.Label4}, rows, 1700, 2000);
+        u.Click(w.Label2);  // brings the part's picture in
+        hover_table::Rows(u, w, {&w.Label1, &w.Label2, &w.Label4}, {{"imas_MouseMove", On(w.imas), {G, G, B}}},
+                          1700, 2000);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "album/pictures.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/conventions.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
@@ -24,6 +25,11 @@ using namespace forms;
 using forms::testing::Options;
 using forms::testing::User;
 using namespace album;
+using hover_table::At;
+using hover_table::HoverRow;
+using hover_table::Kept;
+using hover_table::Links;
+using hover_table::On;
 
 Options WithPictures() {
     Options o;
@@ -375,84 +381,68 @@ TEST(StudentCard, TheHandClosesTheCardAndBringsBackThePageAsItWasLeft) {
 
 // --- hover colours ---
 
-template <class W, class C>
-std::function<void(User&)> Onto(C W::*control) {
-    return [control](User& u) { u.Move(u.Find<W>()->*control); };
-}
-template <class W>
-std::function<void(User&)> At(Twips x, Twips y) {
-    return [x, y](User& u) { u.Move(*u.Find<W>(), x, y); };
-}
-
-struct HoverStep {
-    const char* over;
-    std::function<void(User&)> move;
-    Color link;  // the back link's colour after the move
-};
-
 struct HoverWindow {
-    const char* name;
     Route route;
-    std::function<const Label&(User&)> back;
-    std::vector<HoverStep> steps;  // in order: each starts where the last left off
+    std::function<Form*(User&)> window;
+    std::function<std::vector<Label*>(Form&)> links;
+    std::vector<HoverRow> rows;
 };
+
+template <class T>
+std::function<Form*(User&)> Window() {
+    return [](User& u) -> Form* { return u.Find<T>(); };
+}
 
 TEST(PictureHover, TheBackLinkLightsUnderThePointerAndOnlyItsOwnResetsPutItOut) {
+    const Color K = Kept;
     const HoverWindow windows[] = {
-        {"imax3", FromQuotidiano(&Quotidiano::Image6), [](User& u) -> const Label& { return u.Find<imax3>()->Label4; },
+        {FromQuotidiano(&Quotidiano::Image6), Window<imax3>(), Links(&imax3::Label4),
          {
-             {"Label4", Onto(&imax3::Label4), Red},
-             {"Image1", Onto(&imax3::Image1), Blue},
-             {"Label4", Onto(&imax3::Label4), Red},
-             {"Image1, bottom right", At<imax3>(7500, 4950), Blue},
+             {"Label4_MouseMove", On(&imax3::Label4), {Red}},
+             {"Image1_MouseMove", On(&imax3::Image1), {Blue}},
+             {"Image1_MouseMove, bottom right", At(7500, 4950), {Blue}},
          }},
-        {"imax4", FromQuotidiano(&Quotidiano::Image16), [](User& u) -> const Label& { return u.Find<imax4>()->Label4; },
+        {FromQuotidiano(&Quotidiano::Image16), Window<imax4>(), Links(&imax4::Label4),
          {
-             {"Label4", Onto(&imax4::Label4), Red},
-             {"Label1, no handler", Onto(&imax4::Label1), Red},
-             {"Image1", Onto(&imax4::Image1), Blue},
+             {"Label4_MouseMove", On(&imax4::Label4), {Red}},
+             {"Label1, no handler", On(&imax4::Label1), {K}},
+             {"Image1_MouseMove", On(&imax4::Image1), {Blue}},
          }},
-        {"Mostro_Nebbo", FromQuotidiano(&Quotidiano::Image3),
-         [](User& u) -> const Label& { return u.Find<Mostro_Nebbo>()->Label4; },
+        {FromQuotidiano(&Quotidiano::Image3), Window<Mostro_Nebbo>(), Links(&Mostro_Nebbo::Label4),
          {
-             {"Label4", Onto(&Mostro_Nebbo::Label4), Red},
-             {"Image1", Onto(&Mostro_Nebbo::Image1), BrightGreen},
-             {"Label4", Onto(&Mostro_Nebbo::Label4), Red},
-             {"Image1, top left corner", At<Mostro_Nebbo>(30, 30), BrightGreen},
+             {"Label4_MouseMove", On(&Mostro_Nebbo::Label4), {Red}},
+             {"Image1_MouseMove", On(&Mostro_Nebbo::Image1), {BrightGreen}},
+             {"Image1_MouseMove, top left corner", At(30, 30), {BrightGreen}},
          }},
-        {"arte", FromQuotidiano(&Quotidiano::Image12), [](User& u) -> const Label& { return u.Find<arte>()->Label5; },
+        {FromQuotidiano(&Quotidiano::Image12), Window<arte>(), Links(&arte::Label5),
          {
-             {"Label5", Onto(&arte::Label5), White},
-             {"Image1", Onto(&arte::Image1), BrightGreen},
+             {"Label5_MouseMove", On(&arte::Label5), {White}},
+             {"Image1_MouseMove", On(&arte::Image1), {BrightGreen}},
          }},
-        {"Topa", FromFutShow(&FutShow1::Image3), [](User& u) -> const Label& { return u.Find<Topa>()->Label4; },
+        {FromFutShow(&FutShow1::Image3), Window<Topa>(), Links(&Topa::Label4),
          {
-             {"Label4", Onto(&Topa::Label4), Red},
-             {"Image1", Onto(&Topa::Image1), Blue},
-             {"Label4", Onto(&Topa::Label4), Red},
-             {"background", At<Topa>(600, 2000), Blue},
+             {"Label4_MouseMove", On(&Topa::Label4), {Red}},
+             {"Image1_MouseMove", On(&Topa::Image1), {Blue}},
+             {"Form_MouseMove", At(600, 2000), {Blue}},
          }},
-        {"Prog_futshow", FromFutShow(&FutShow1::Image2),
-         [](User& u) -> const Label& { return u.Find<Prog_futshow>()->Label4; },
+        {FromFutShow(&FutShow1::Image2), Window<Prog_futshow>(), Links(&Prog_futshow::Label4),
          {
-             {"Label4", Onto(&Prog_futshow::Label4), Red},
-             {"l1, no handler", Onto(&Prog_futshow::l1), Red},
-             {"l4, no handler", Onto(&Prog_futshow::l4), Red},
-             {"l5, no handler", Onto(&Prog_futshow::l5), Red},
-             {"Image1, no handler", Onto(&Prog_futshow::Image1), Red},
-             {"l6", Onto(&Prog_futshow::l6), Blue},
-             {"Label4", Onto(&Prog_futshow::Label4), Red},
-             {"background", At<Prog_futshow>(7650, 3000), Blue},
+             {"Label4_MouseMove", On(&Prog_futshow::Label4), {Red}},
+             {"l1, no handler", On(&Prog_futshow::l1), {K}},
+             {"l4, no handler", On(&Prog_futshow::l4), {K}},
+             {"l5, no handler", On(&Prog_futshow::l5), {K}},
+             {"Image1, no handler", On(&Prog_futshow::Image1), {K}},
+             {"l6_MouseMove", On(&Prog_futshow::l6), {Blue}},
+             {"Form_MouseMove", At(7650, 3000), {Blue}},
          }},
     };
     for (const auto& w : windows) {
         RunDorvane([&](User& u) {
             w.route.toPage(u);
             u.Click(w.route.icon(u));
-            for (const auto& step : w.steps) {
-                step.move(u);
-                EXPECT_EQ(w.back(u).ForeColor, step.link) << w.name << ", over " << step.over;
-            }
+            Form* f = w.window(u);
+            ASSERT_NE(f, nullptr);
+            hover_table::Rows(u, *f, w.links(*f), w.rows, -1, -1);
         });
     }
 }

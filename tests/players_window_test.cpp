@@ -15,6 +15,7 @@
 #include "album/roster.h"
 #include "album/teachers.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/conventions.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
@@ -414,61 +415,31 @@ TEST_F(Players, TheSoundPlayerOpensFromTheRostersHiddenIcon) {
 
 // --- hover ---
 
-// The colours of the run link and the back link: w white, b blue.
-template <class P>
-std::string Links(const P& p) {
-    auto c = [](const Label& l) { return l.ForeColor == White ? 'w' : l.ForeColor == Blue ? 'b' : '?'; };
-    return {c(p.go), c(p.Label4)};
-}
-
-struct HoverStep {
-    const char* onto;  // "go", "back", "text", "box", "icon", "window"
-    const char* videor;
-    const char* others;   // Videor2, videor3, videor4
-    const char* auders1;  // the sound player: "box" and "icon" are its picture
-};
-
 TEST_F(Players, EachLinkLightsOnlyItselfAndTheWindowPutsBothBack) {
-    // One walk of the pointer, the colours after each step.
-    const HoverStep walk[] = {
-        {"go", "wb", "wb", "wb"},
-        {"back", "ww", "ww", "ww"},      // straight from one link onto the other
-        {"icon", "ww", "ww", "ww"},      // the picture has no handler
-        {"text", "bw", "ww", "bw"},      // the explanation puts back the run link where it has a handler
-        {"go", "ww", "ww", "ww"},
-        {"box", "bw", "ww", "ww"},       // the letter box, only in Videor
-        {"window", "bb", "bb", "bb"},
-        {"back", "bw", "bw", "bw"},
-        {"go", "ww", "ww", "ww"},
-        {"window", "bb", "bb", "bb"},
-    };
-    auto walkOver = [&](User& u, auto& p, auto pick, auto move) {
-        for (const HoverStep& s : walk) {
-            SCOPED_TRACE(s.onto);
-            move(u, p, std::string(s.onto));
-            EXPECT_EQ(Links(p), pick(s));
-        }
-    };
-    auto videoMove = [](User& u, VideoPlayer& p, const std::string& onto) {
-        if (onto == "go") u.Move(p.go);
-        else if (onto == "back") u.Move(p.Label4);
-        else if (onto == "icon") u.Move(p.Image13);
-        else if (onto == "text") u.Move(p.spiega1);
-        else if (onto == "box") u.Move(p.filetxt);
-        else u.Move(p, 5500, 2500);
-    };
-    auto soundMove = [](User& u, Auders1& p, const std::string& onto) {
-        if (onto == "go") u.Move(p.go);
-        else if (onto == "back") u.Move(p.Label4);
-        else if (onto == "icon" || onto == "box") u.Move(p.Image1);
-        else if (onto == "text") u.Move(p.spiega1);
-        else u.Move(p, 5500, 2500);
+    using hover_table::At;
+    using hover_table::On;
+    const Color W = White, B = Blue, K = hover_table::Kept;
+    // The run link and the back link; the window's background right of the picture.
+    auto rows = [&](bool letterBox, bool text) {
+        std::vector<hover_table::HoverRow> r = {
+            {"go_MouseMove", {[](Form& f) -> const Control* { return &static_cast<VideoPlayer&>(f).go; }}, {W, K}},
+            {"Label4_MouseMove", {[](Form& f) -> const Control* { return &static_cast<VideoPlayer&>(f).Label4; }},
+             {K, W}},
+            {"the picture has no handler",
+             {[](Form& f) -> const Control* { return &static_cast<VideoPlayer&>(f).Image13; }}, {K, K}},
+            {"spiega1", {[](Form& f) -> const Control* { return &static_cast<VideoPlayer&>(f).spiega1; }},
+             {text ? B : K, K}},
+            {"filetxt", {[](Form& f) -> const Control* { return &static_cast<VideoPlayer&>(f).filetxt; }},
+             {letterBox ? B : K, K}},
+            {"Form_MouseMove", At(5500, 2500), {B, B}},
+        };
+        return r;
     };
     forms::testing::Run(ShelfProgram(), {}, [&](User& u) {
         {
             SCOPED_TRACE("Videor");
             Videor& v = Open<Videor>(u, &PlayerShelf::OpenVideor);
-            walkOver(u, static_cast<VideoPlayer&>(v), [](const HoverStep& s) { return s.videor; }, videoMove);
+            hover_table::Rows(u, v, {&v.go, &v.Label4}, rows(true, true), -1, -1);
             u.Click(v.Label4);
         }
         const std::pair<const char*, Label PlayerShelf::*> others[] = {
@@ -481,13 +452,21 @@ TEST_F(Players, EachLinkLightsOnlyItselfAndTheWindowPutsBothBack) {
             u.Click(u.Find<PlayerShelf>()->*link);
             auto* v = dynamic_cast<VideoPlayer*>(u.Active());
             ASSERT_NE(v, nullptr);
-            walkOver(u, *v, [](const HoverStep& s) { return s.others; }, videoMove);
+            hover_table::Rows(u, *v, {&v->go, &v->Label4}, rows(false, false), -1, -1);
             u.Click(v->Label4);
         }
         {
             SCOPED_TRACE("Auders1");
             Auders1& a = Open<Auders1>(u, &PlayerShelf::OpenAuders1);
-            walkOver(u, a, [](const HoverStep& s) { return s.auders1; }, soundMove);
+            hover_table::Rows(u, a, {&a.go, &a.Label4},
+                              {
+                                  {"go_MouseMove", On(a.go), {W, K}},
+                                  {"Label4_MouseMove", On(a.Label4), {K, W}},
+                                  {"the picture has no handler", On(a.Image1), {K, K}},
+                                  {"spiega1_MouseMove", On(a.spiega1), {B, K}},
+                                  {"Form_MouseMove", At(5500, 2500), {B, B}},
+                              },
+                              -1, -1);
             u.Click(a.Label4);
         }
     });

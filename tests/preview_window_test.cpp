@@ -19,6 +19,7 @@
 #include "editions/preview/program.h"
 #include "editions/preview/starter.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 
 namespace {
 
@@ -318,23 +319,18 @@ TEST(PireldaNotice, EveryLinkToAnAbsentSectionOpensTheNoticeOverItsWindow) {
 
 // Moves the pointer over every label and picture of a window and over its
 // background: no label may change colour.
+// No move anywhere on the window changes the colour of any of its labels.
 void ExpectNoHover(User& u, Form& f) {
-    std::vector<const Control*> targets;
-    for (const Control* c : f.Controls())
-        if (c->Visible && (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::Image)) targets.push_back(c);
-    auto allInDesignColours = [&f](const std::string& after) {
-        for (const Control* c : f.Controls())
-            if (c->Kind() == ControlKind::Label) {
-                auto* l = static_cast<const Label*>(c);
-                EXPECT_EQ(l->ForeColor, l->DesignForeColor) << "\"" << l->Caption << "\" after " << after;
-            }
-    };
-    for (const Control* c : targets) {
-        u.Move(*c);
-        allInDesignColours(c->Kind() == ControlKind::Label ? static_cast<const Label*>(c)->Caption : "a picture");
+    std::vector<Label*> labels;
+    std::vector<hover_table::HoverRow> rows;
+    for (Control* c : f.Controls()) {
+        if (c->Kind() == ControlKind::Label) labels.push_back(static_cast<Label*>(c));
+        if (c->Visible && (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::Image))
+            rows.push_back({"a label or a picture", hover_table::On(*c), {}});
     }
-    u.Move(f, 15, 15);
-    allInDesignColours("the background");
+    rows.push_back({"the background", hover_table::At(15, 15), {}});
+    for (auto& r : rows) r.expected.assign(labels.size(), hover_table::Kept);
+    hover_table::Rows(u, f, labels, rows, -1, -1);
 }
 
 TEST(PireldaHover, NoWindowHighlightsItsLinks) {

@@ -12,6 +12,7 @@
 #include "album/players.h"
 #include "album/roster.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
 
@@ -261,33 +262,31 @@ Colours Look(const alunni& r) {
     return c;
 }
 
-TEST(Roster, NamesLightRedAndTheBackLinkWhiteUntilTheBackgroundResetsThem) {
-    struct Step {
-        const char* over;
-        std::function<void(User&, alunni&)> move;
-        Colours after;
-    };
-    const std::string green(15, 'g');
-    const Step steps[] = {
-        {"Label1", [](User& u, alunni& r) { u.Move(r.Label1); }, {"rgggggggggggggg", Blue}},
-        {"Label9", [](User& u, alunni& r) { u.Move(r.Label9); }, {"gggggggrggggggg", Blue}},
-        {"Label4", [](User& u, alunni& r) { u.Move(r.Label4); }, {green, White}},
-        {"Label16", [](User& u, alunni& r) { u.Move(r.Label16); }, {"ggggggggggggggr", White}},
-        {"nome, no handler", [](User& u, alunni& r) { u.Move(r.nome); }, {"ggggggggggggggr", White}},
-        {"lax, no handler", [](User& u, alunni& r) { u.Move(r.lax); }, {"ggggggggggggggr", White}},
-        {"Image1, no handler", [](User& u, alunni& r) { u.Move(r.Image1); }, {"ggggggggggggggr", White}},
-        {"Label17, no handler", [](User& u, alunni& r) { u.Move(r.Label17); }, {"ggggggggggggggr", White}},
-        {"background", [](User& u, alunni& r) { u.Move(r, 2650, 3000); }, {green, Blue}},
-        {"Label3", [](User& u, alunni& r) { u.Move(r.Label3); }, {"ggrgggggggggggg", Blue}},
-        {"Line1, lets the mouse through", [](User& u, alunni& r) { u.Move(r, 2760, 1000); }, {green, Blue}},
-    };
+TEST(Roster, EachNameLightsRedAndResetsTheOtherNamesButNotTheBackLink) {
+    using hover_table::On;
+    const Color G = DarkGreen, K = hover_table::Kept;
     WithRoster([&](User& u, alunni& r) {
-        EXPECT_EQ(Look(r), (Colours{green, Blue}));
-        for (const Step& s : steps) {
-            SCOPED_TRACE(s.over);
-            s.move(u, r);
-            EXPECT_EQ(Look(r), s.after);
+        std::vector<Label*> links(std::begin(r.Names), std::end(r.Names));
+        links.push_back(&r.Label4);
+        std::vector<hover_table::HoverRow> rows;
+        for (size_t k = 0; k < std::size(r.Names); ++k) {
+            std::vector<Color> lit(15, G);
+            lit[k] = Red;
+            lit.push_back(K);
+            const Control* name = r.Names[k];
+            rows.push_back({"a name's MouseMove", {[name](Form&) { return name; }}, lit});
         }
+        std::vector<Color> back(15, G), reset(15, G), kept(16, K);
+        back.push_back(White);
+        reset.push_back(Blue);
+        rows.push_back({"Label4_MouseMove", On(&alunni::Label4), back});
+        rows.push_back({"Form_MouseMove", hover_table::kBackground, reset});
+        rows.push_back({"Line1 lets the move through to the window", hover_table::At(2760, 1000), reset});
+        rows.push_back({"nome has no handler", On(&alunni::nome), kept});
+        rows.push_back({"nor has lax", On(&alunni::lax), kept});
+        rows.push_back({"nor has Image1", On(&alunni::Image1), kept});
+        rows.push_back({"nor has Label17", On(&alunni::Label17), kept});
+        hover_table::Rows(u, r, links, rows, 2650, 3000);
     });
 }
 

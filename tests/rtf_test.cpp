@@ -319,3 +319,46 @@ TEST(RtfParagraphs, AlignmentAndIndentsBelongToTheParagraphThatEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RtfParagraphs, TabStopsAreTheParagraphsOwnAndItsHangingIndent) {
+  struct Case {
+    const char* name;
+    std::string rtf;
+    std::vector<std::vector<int>> stops;  // per paragraph
+    int defaultTab;
+  };
+  const Case cases[] = {
+      {"none set", "{\\rtf1 a\\tab b}", {{}}, 720},
+      {"the default stop", "{\\rtf1\\deftab567 a\\tab b}", {{}}, 567},
+      {"a default stop of nothing keeps the usual one", "{\\rtf1\\deftab0 a}", {{}}, 720},
+      {"stops in ascending order, kept until \\pard",
+       "{\\rtf1\\tx2880\\tx720 a\\par b\\par\\pard c}", {{720, 2880}, {720, 2880}, {}}, 720},
+      {"the jokes' numbered paragraphs",
+       "{\\rtf1\\pard\\fi-360\\li360 1.\\tab uno\\par 2.\\tab due\\par\\pard fine}", {{360}, {360}, {}}, 720},
+      {"a stop at the indent counts once", "{\\rtf1\\fi-360\\li360\\tx360\\tx2000 x}", {{360, 2000}}, 720},
+      {"a first-line indent is no stop", "{\\rtf1\\fi360\\li360 x}", {{}}, 720},
+      {"stops out of range are clamped", "{\\rtf1\\tx-5\\tx99999999 x}", {{0, 31680}}, 720},
+      {"a stop in a group belongs to the paragraph", "{\\rtf1 {\\tx1000 a}\\par}", {{1000}}, 720},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const forms::rtf::Document doc = forms::rtf::Parse(c.rtf);
+    ASSERT_EQ(doc.paragraphs.size(), c.stops.size());
+    for (size_t i = 0; i < c.stops.size(); ++i) EXPECT_EQ(doc.paragraphs[i].tabStops, c.stops[i]) << "#" << i;
+    EXPECT_EQ(doc.defaultTab, c.defaultTab);
+  }
+}
+
+TEST(RtfParagraphs, AParagraphHoldsAtMostSixtyFourStops) {
+  std::string rtf = "{\\rtf1";
+  for (int i = 1; i <= 1000; ++i) rtf += "\\tx" + std::to_string(i * 10);
+  rtf += " x}";
+  const forms::rtf::Document doc = forms::rtf::Parse(rtf);
+  ASSERT_EQ(doc.paragraphs.size(), 1u);
+  EXPECT_EQ(doc.paragraphs[0].tabStops.size(), 64u);
+  EXPECT_EQ(doc.paragraphs[0].tabStops.back(), 640);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // dead links, the slower gate hint, and the roster page that nothing opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "editions/runtime4/program.h"
 #include "editions/runtime4/starter.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 
 namespace {
 
@@ -277,95 +279,109 @@ TEST(Runtime4AlbumHub, DeadLinksOnlyLightAndTheIconOpensTheExercises) {
     });
 }
 
-// The build's hover rule, page by page: what a move over each control leaves.
-TEST(Runtime4AlbumHover, LinksLightAndResetAsTheBuildDoes) {
-    RunQuadrivels([](User& u) {
-        // The hub: menu links light only themselves; the back link and the page put them out.
+// The build's hover rule, page by page: menu links light only themselves,
+// the back link and the page put them back.
+TEST(Runtime4AlbumHover, EachHandlerLightsAndResetsAsTheBuildDoes) {
+    using hover_table::Design;
+    using hover_table::On;
+    const Color W = White, K = hover_table::Kept, D = Design;
+    RunQuadrivels([&](User& u) {
         r4::Disavventure& hub = ReachHub(u);
-        u.Move(hub.Label1);
-        u.Move(hub.Label3);
-        EXPECT_EQ(hub.Label1.ForeColor, White);
-        EXPECT_EQ(hub.Label3.ForeColor, White);
-        u.Move(hub.Label4);
-        EXPECT_EQ(hub.Label4.ForeColor, White);
-        EXPECT_EQ(hub.Label1.ForeColor, Blue);
-        EXPECT_EQ(hub.Label3.ForeColor, Red);
-        u.Move(hub.Label5);
-        u.Move(hub, 6000, 600);
-        for (Label* l : {&hub.Label1, &hub.Label2, &hub.Label3, &hub.Label4, &hub.Label5})
-            EXPECT_EQ(l->ForeColor, l->DesignForeColor) << l->Caption;
+        hover_table::Rows(u, hub, {&hub.Label1, &hub.Label2, &hub.Label3, &hub.Label5, &hub.Label4},
+                          {
+                              {"Label1_MouseMove", On(hub.Label1), {W, K, K, K, K}},
+                              {"Label2_MouseMove", On(hub.Label2), {K, W, K, K, K}},
+                              {"Label3_MouseMove", On(hub.Label3), {K, K, W, K, K}},
+                              {"Label5_MouseMove", On(hub.Label5), {K, K, K, W, K}},
+                              {"Label4_MouseMove", On(hub.Label4), {D, D, D, D, W}},
+                              {"Form_MouseMove", hover_table::kBackground, {D, D, D, D, D}},
+                          },
+                          6000, 600);
 
-        // The exhibition's photograph puts nothing out; the page does.
         u.Click(hub.Label1);
         r4::Artech1& art = Must(u.Find<r4::Artech1>(), "the exhibition page");
-        u.Move(art.Label3);
-        u.Move(art.Label4);
-        u.Move(art.Image1);
-        EXPECT_EQ(art.Label3.ForeColor, White);
-        EXPECT_EQ(art.Label4.ForeColor, White);
-        u.Move(art.Label5);
-        EXPECT_EQ(art.Label3.ForeColor, Blue);
-        EXPECT_EQ(art.Label4.ForeColor, Yellow);
-        u.Move(art, 3600, 4600);
-        EXPECT_EQ(art.Label5.ForeColor, Blue);
+        hover_table::Rows(u, art, {&art.Label3, &art.Label4, &art.Label5},
+                          {
+                              {"Label3_MouseMove", On(art.Label3), {W, K, K}},
+                              {"Label4_MouseMove", On(art.Label4), {K, W, K}},
+                              {"Label5_MouseMove", On(art.Label5), {Blue, Yellow, W}},
+                              {"the photograph puts nothing out", On(art.Image1), {K, K, K}},
+                              {"Form_MouseMove", hover_table::kBackground, {Blue, Yellow, Blue}},
+                          },
+                          3600, 4600);
 
-        // The dolphins: the dead link starts yellow and goes blue at the first reset.
+        // The dolphins: the back link and the page set "Funzionamento..." blue, not its yellow.
         u.Click(art.Label4);
         r4::Dolphin& dol = Must(u.Find<r4::Dolphin>(), "the dolphins page");
         EXPECT_EQ(dol.Label2.ForeColor, Yellow);
-        u.Move(dol.Label2);
-        EXPECT_EQ(dol.Label2.ForeColor, White);
-        u.Move(dol.Label4);
-        EXPECT_EQ(dol.Label2.ForeColor, Blue);
-        EXPECT_EQ(dol.Label4.ForeColor, White);
-        u.Move(dol.Label1);
-        u.Move(dol, 2000, 4500);
-        EXPECT_EQ(dol.Label1.ForeColor, DarkGreen);
-        EXPECT_EQ(dol.Label2.ForeColor, Blue);
-        EXPECT_EQ(dol.Label4.ForeColor, Blue);
+        hover_table::Rows(u, dol, {&dol.Label1, &dol.Label2, &dol.Label4},
+                          {
+                              {"Label1_MouseMove", On(dol.Label1), {W, K, K}},
+                              {"Label2_MouseMove", On(dol.Label2), {K, W, K}},
+                              {"Label4_MouseMove", On(dol.Label4), {DarkGreen, Blue, W}},
+                              {"Form_MouseMove", hover_table::kBackground, {DarkGreen, Blue, Blue}},
+                          },
+                          2000, 4500);
 
-        // The dolphins' gallery: the fourth link lights yellow; the picture puts all out.
+        // The dolphins' gallery: each link lights only itself, the fourth yellow;
+        // the picture and the page put all six out.
         u.Click(dol.Label1);
         r4::dolph_image& g = Must(u.Find<r4::dolph_image>(), "the dolphins' gallery");
-        u.Click(Spot(g));
-        u.Click(Spot(g));
-        Label& fourth = Spot(g);
-        ASSERT_EQ(&fourth, g.av[3].get());
-        u.Move(g.ima);
-        u.Move(fourth);
-        EXPECT_EQ(fourth.ForeColor, Yellow);
-        u.Move(g.Label4);
-        EXPECT_EQ(fourth.ForeColor, Yellow);
-        EXPECT_EQ(g.Label4.ForeColor, White);
-        u.Move(g.ima);
-        EXPECT_EQ(fourth.ForeColor, Red);
-        EXPECT_EQ(g.Label4.ForeColor, Magenta);
+        std::vector<Label*> links;
+        for (auto& l : g.av) links.push_back(l.get());
+        links.push_back(&g.Label4);
+        const std::vector<Color> reset(links.size(), D);
+        std::vector<Color> back(links.size(), K);
+        back.back() = W;
+        hover_table::Rows(u, g, links,
+                          {
+                              {"Label4_MouseMove", On(g.Label4), back},
+                              {"ima_MouseMove", On(g.ima), reset},
+                              {"Form_MouseMove", hover_table::kBackground, reset},
+                          },
+                          7700, 2000);
+        for (size_t i = 0; i < g.av.size(); ++i) {
+            Label& shown = Spot(g);
+            size_t k = size_t(std::find(links.begin(), links.end(), &shown) - links.begin());
+            std::vector<Color> lit(links.size(), K);
+            lit[k] = k == 3 ? Yellow : W;
+            hover_table::Rows(u, g, links, {{"an av link's MouseMove", On(shown), lit}}, 7700, 2000);
+            u.Click(shown);
+        }
     });
 }
 
 // On the fair page only the back link lights, and nothing puts it out, even
 // on a later visit; the gate lights nothing.
 TEST(Runtime4AlbumHover, FairBackLinkStaysLitAndTheGateLightsNothing) {
-    RunQuadrivels([](User& u) {
+    using hover_table::On;
+    const Color W = White, K = hover_table::Kept;
+    RunQuadrivels([&](User& u) {
         r4::FutShow1& fair = ReachFair(u);
-        u.Move(fair.Label1);
-        u.Move(fair.Label2);
-        EXPECT_EQ(fair.Label1.ForeColor, Yellow);
-        EXPECT_EQ(fair.Label2.ForeColor, DarkGreen);
+        hover_table::Rows(u, fair, {&fair.Label1, &fair.Label2, &fair.Label4},
+                          {
+                              {"Label1 has no highlight", On(fair.Label1), {K, K, K}},
+                              {"nor has Label2", On(fair.Label2), {K, K, K}},
+                              {"Label4_MouseMove", On(fair.Label4), {K, K, W}},
+                              {"the page has no handler", hover_table::kBackground, {K, K, K}},
+                              {"nor has the picture", On(fair.Image1), {K, K, K}},
+                          },
+                          6600, 2800);
         u.Move(fair.Label4);
         u.Move(fair, 6600, 2800);
-        u.Move(fair.Image1);
-        EXPECT_EQ(fair.Label4.ForeColor, White);
         u.Click(fair.Label4);
         u.Click(Must(u.Find<r4::Disavventure>(), "the album hub").Label2);
-        EXPECT_EQ(fair.Label4.ForeColor, White);
+        EXPECT_EQ(fair.Label4.ForeColor, W);
 
         u.Click(fair.Label2);
         r4::Pass& gate = Must(u.Find<r4::Pass>(), "the gate");
-        u.Move(gate.Label1);
-        u.Move(gate.Label4);
-        EXPECT_EQ(gate.Label1.ForeColor, DarkGreen);
-        EXPECT_EQ(gate.Label4.ForeColor, Blue);
+        hover_table::Rows(u, gate, {&gate.Label1, &gate.Label4},
+                          {
+                              {"Label1 has no highlight", On(gate.Label1), {K, K}},
+                              {"nor has Label4", On(gate.Label4), {K, K}},
+                              {"Form_MouseMove clears only the hint", hover_table::kBackground, {K, K}},
+                          },
+                          6900, 2200);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "editions/runtime4/program.h"
 #include "editions/runtime4/starter.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 
 namespace {
 
@@ -237,31 +238,24 @@ TEST(Runtime4Arrays, IndexBackLinkGoesToTheCourseIndex) {
 // The index's menu links light only themselves; the selection-sort link also
 // puts back the insertion link, the back link puts back all, the page all eight.
 TEST(Runtime4Arrays, IndexHoverFollowsTheBuildsRule) {
-    forms::testing::Run(ChapterProgram(), Disc(), [](User& u) {
+    using hover_table::On;
+    const Color R = Red, Y = Yellow, M = Magenta, B = Blue, G = DarkGreen, N = Navy, W = White, K = hover_table::Kept;
+    forms::testing::Run(ChapterProgram(), Disc(), [&](User& u) {
         r4::array& a = *u.Find<r4::array>();
-        const std::vector<std::pair<Label*, Color>> links = {
-            {&a.Label1, Red},  {&a.Label2, Yellow},    {&a.Label5, Magenta}, {&a.Label4, Blue},
-            {&a.Label3, DarkGreen}, {&a.Label7, Red}, {&a.Label8, Navy},    {&a.Label6, Blue},
-        };
-        u.Move(a.Label1);
-        u.Move(a.Label7);
-        u.Move(a.Label8);
-        EXPECT_EQ(a.Label1.ForeColor, White);
-        EXPECT_EQ(a.Label7.ForeColor, White);
-        u.Move(a.Label3);
-        EXPECT_EQ(a.Label3.ForeColor, White);
-        EXPECT_EQ(a.Label7.ForeColor, Red);
-        EXPECT_EQ(a.Label1.ForeColor, White);
-        EXPECT_EQ(a.Label8.ForeColor, White);
-        u.Move(a.Label6);
-        for (auto [l, design] : links) {
-            if (l == &a.Label6) continue;
-            EXPECT_EQ(l->ForeColor, design) << l->Caption;
-        }
-        EXPECT_EQ(a.Label6.ForeColor, White);
-        u.Move(a.Label2);
-        u.Move(a, 7000, 4750);
-        for (auto [l, design] : links) EXPECT_EQ(l->ForeColor, design) << l->Caption;
+        hover_table::Rows(u, a,
+                          {&a.Label1, &a.Label2, &a.Label5, &a.Label4, &a.Label3, &a.Label7, &a.Label8, &a.Label6},
+                          {
+                              {"Label1_MouseMove", On(&r4::array::Label1), {W, K, K, K, K, K, K, K}},
+                              {"Label2_MouseMove", On(&r4::array::Label2), {K, W, K, K, K, K, K, K}},
+                              {"Label5_MouseMove", On(&r4::array::Label5), {K, K, W, K, K, K, K, K}},
+                              {"Label4_MouseMove", On(&r4::array::Label4), {K, K, K, W, K, K, K, K}},
+                              {"Label3_MouseMove resets Label7 only", On(&r4::array::Label3), {K, K, K, K, W, R, K, K}},
+                              {"Label7_MouseMove", On(&r4::array::Label7), {K, K, K, K, K, W, K, K}},
+                              {"Label8_MouseMove", On(&r4::array::Label8), {K, K, K, K, K, K, W, K}},
+                              {"Label6_MouseMove", On(&r4::array::Label6), {R, Y, M, B, G, R, N, W}},
+                              {"Form_MouseMove", hover_table::kBackground, {R, Y, M, B, G, R, N, B}},
+                          },
+                          7000, 4750);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "editions/runtime4/program.h"
 #include "editions/runtime4/starter.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 
 namespace {
 
@@ -351,27 +352,33 @@ TEST(Runtime4LessonsWindow, PagesTakeTheButtonFaceWithOpaqueLinksAndBlueTexts) {
     }
 }
 
-// Menu links light one by one and stay lit; the back link lights and puts them
-// back; the page's background puts everything back.
+// Menu links light only themselves; the back link lights and puts them back;
+// the page's background puts everything back.
 TEST(Runtime4LessonsWindow, HoverFollowsThisBuildsRule) {
+    using hover_table::Design;
+    using hover_table::Kept;
+    using hover_table::On;
     for (const PageCase& c : kPages) {
         SCOPED_TRACE(c.name);
         Session([&](User& u) {
             forms::Form* f = c.open(u);
             ASSERT_NE(f, nullptr);
-            Labels menu = c.menu(f);
-            for (Label* l : menu) u.Move(*l);
-            for (Label* l : menu) EXPECT_EQ(l->ForeColor, forms::White) << l->Caption;
-            if (c.back) {
-                Label* back = c.back(f);
-                u.Move(*back);
-                EXPECT_EQ(back->ForeColor, forms::White);
-                for (Label* l : menu) EXPECT_EQ(l->ForeColor, l->DesignForeColor) << l->Caption;
-                menu.push_back(back);
-                for (Label* l : menu) u.Move(*l);
+            Labels links = c.menu(f);
+            const size_t menu = links.size();
+            if (c.back) links.push_back(c.back(f));
+            std::vector<hover_table::HoverRow> rows;
+            for (size_t i = 0; i < menu; ++i) {
+                std::vector<forms::Color> lit(links.size(), Kept);
+                lit[i] = forms::White;
+                rows.push_back({"a menu link lights only itself", On(*links[i]), lit});
             }
-            u.Move(*f, c.bgX, c.bgY);
-            for (Label* l : menu) EXPECT_EQ(l->ForeColor, l->DesignForeColor) << l->Caption;
+            if (c.back) {
+                std::vector<forms::Color> lit(links.size(), Design);
+                lit.back() = forms::White;
+                rows.push_back({"the back link", On(*links.back()), lit});
+            }
+            rows.push_back({"the page", hover_table::kBackground, std::vector<forms::Color>(links.size(), Design)});
+            hover_table::Rows(u, *f, links, rows, c.bgX, c.bgY);
         });
     }
 }

@@ -10,6 +10,7 @@
 #include "editions/runtime4/starter.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 
 #include <QImage>
 
@@ -236,35 +237,37 @@ TEST(Runtime4Window, LoopsPageShowsTheTopicAndItsFlowchart) {
 
 // Menu links light only themselves; the back link (or the exit) puts the
 // menu links back; the page puts them all back.
-TEST(Runtime4Window, HoverLightsMenuLinksOneByOne) {
-    Session([](User& u) {
+TEST(Runtime4Window, MenuLinksLightOnlyThemselvesAndTheExitAndThePagePutThemBack) {
+    using hover_table::Design;
+    using hover_table::On;
+    const forms::Color W = forms::White, K = hover_table::Kept;
+    Session([&](User& u) {
         auto* s = u.Find<Starter>();
-        u.Move(s->Label1);
-        u.Move(s->Label7);
-        u.Move(s->Label2);
-        EXPECT_EQ(s->Label1.ForeColor, forms::White);
-        EXPECT_EQ(s->Label7.ForeColor, forms::White);
-        EXPECT_EQ(s->Label2.ForeColor, forms::White);
-        u.Move(s->Label4);
-        EXPECT_EQ(s->Label4.ForeColor, forms::White);
-        EXPECT_EQ(s->Label1.ForeColor, forms::DarkGreen);
-        EXPECT_EQ(s->Label2.ForeColor, forms::Red);
-        EXPECT_EQ(s->Label7.ForeColor, forms::White);  // the exit leaves the credits lit
-        u.Move(*s, 7000, 600);
-        for (forms::Label* l : {&s->Label1, &s->Label2, &s->Label3, &s->Label4, &s->Label7})
-            EXPECT_EQ(l->ForeColor, l->DesignForeColor);
-
+        hover_table::Rows(u, *s, hover_table::Links(&Starter::Label1, &Starter::Label2, &Starter::Label3,
+                                                    &Starter::Label7, &Starter::Label4)(*s),
+                          {
+                              {"Label1_MouseMove", On(&Starter::Label1), {W, K, K, K, K}},
+                              {"Label2_MouseMove", On(&Starter::Label2), {K, W, K, K, K}},
+                              {"Label3_MouseMove", On(&Starter::Label3), {K, K, W, K, K}},
+                              {"Label7_MouseMove", On(&Starter::Label7), {K, K, K, W, K}},
+                              {"Label4_MouseMove leaves the credits", On(&Starter::Label4),
+                               {Design, Design, Design, K, W}},
+                              {"Form_MouseMove", hover_table::kBackground, {Design, Design, Design, Design, Design}},
+                          },
+                          7000, 600);
         u.Click(s->Label1);
         auto* p = u.Find<Programma>();
-        u.Move(p->Label1);
-        u.Move(p->Label3);
-        EXPECT_EQ(p->Label1.ForeColor, forms::White);
-        u.Move(p->Label4);
-        EXPECT_EQ(p->Label1.ForeColor, forms::DarkGreen);
-        EXPECT_EQ(p->Label3.ForeColor, forms::Red);
-        EXPECT_EQ(p->Label4.ForeColor, forms::White);
-        u.Move(*p, 3600, 4000);
-        EXPECT_EQ(p->Label4.ForeColor, forms::Blue);
+        hover_table::Rows(u, *p, hover_table::Links(&Programma::Label1, &Programma::Label2, &Programma::Label3,
+                                                    &Programma::Label5, &Programma::Label4)(*p),
+                          {
+                              {"Label1_MouseMove", On(&Programma::Label1), {W, K, K, K, K}},
+                              {"Label2_MouseMove", On(&Programma::Label2), {K, W, K, K, K}},
+                              {"Label3_MouseMove", On(&Programma::Label3), {K, K, W, K, K}},
+                              {"Label5_MouseMove", On(&Programma::Label5), {K, K, K, W, K}},
+                              {"Label4_MouseMove", On(&Programma::Label4), {Design, Design, Design, Design, W}},
+                              {"Form_MouseMove", hover_table::kBackground, {Design, Design, Design, Design, Design}},
+                          },
+                          3600, 4000);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "album/hub.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "lessons/programma.h"
 #include "shell/info.h"
 #include "shell/programs.h"
@@ -47,21 +48,22 @@ TEST(StartUp, TheMenuStandsAtTheCornerOfTheCentredContainer) {
 }
 
 TEST(MainMenu, EachLinkLightsItselfAndPutsTheOthersBack) {
+    using hover_table::On;
     RunDorvane([](User& u) {
         Starter* s = u.Find<Starter>();
         std::vector<Label*> links = {&s->Label1, &s->Label2, &s->Label3, &s->Label4, &s->Label5, &s->Label7};
-        const Color design[] = {DarkGreen, Red, Yellow, Blue, Blue, Blue};
-        for (Label* over : links) {
-            u.Move(*over);
-            for (size_t i = 0; i < links.size(); ++i)
-                EXPECT_EQ(links[i]->ForeColor, links[i] == over ? White : design[i]) << links[i]->Caption;
+        const std::vector<Color> design = {DarkGreen, Red, Yellow, Blue, Blue, Blue};
+        std::vector<hover_table::HoverRow> rows;
+        for (size_t i = 0; i < links.size(); ++i) {
+            std::vector<Color> lit = design;
+            lit[i] = White;
+            rows.push_back({"a link's MouseMove", On(*links[i]), lit});
         }
-        // Pictures and the school's name have no handler: the last link stays lit.
-        u.Move(s->Label6);
-        u.Move(s->title1);
-        EXPECT_EQ(s->Label7.ForeColor, White);
-        u.Move(*s, 7000, 1900);  // the page itself
-        for (size_t i = 0; i < links.size(); ++i) EXPECT_EQ(links[i]->ForeColor, design[i]);
+        const std::vector<Color> kept(links.size(), hover_table::Kept);
+        rows.push_back({"Form_MouseMove", hover_table::kBackground, design});
+        rows.push_back({"the school's name has no handler", On(s->Label6), kept});
+        rows.push_back({"nor has the title", On(s->title1), kept});
+        hover_table::Rows(u, *s, links, rows, 7000, 1900);
     });
 }
 
@@ -137,13 +139,13 @@ TEST(Exit, TheConfirmationClosesOnlyByItsAnswers) {
         u.Close(*u.Find<MDIForm1>());
         EXPECT_FALSE(u.Ended());
         EXPECT_EQ(u.Find<Quit>(), q);
-        u.Move(q->Label4);
-        EXPECT_EQ(q->Label4.ForeColor, White);
-        u.Move(q->Label1);
-        EXPECT_EQ(q->Label4.ForeColor, Blue);
-        EXPECT_EQ(q->Label1.ForeColor, White);
-        u.Move(*q, 100, 100);
-        EXPECT_EQ(q->Label1.ForeColor, Blue);
+        hover_table::Rows(u, *q, {&q->Label4, &q->Label1},
+                          {
+                              {"Label4_MouseMove", hover_table::On(q->Label4), {White, Blue}},
+                              {"Label1_MouseMove", hover_table::On(q->Label1), {Blue, White}},
+                              {"Form_MouseMove", hover_table::kBackground, {Blue, Blue}},
+                          },
+                          100, 100);
     });
 }
 

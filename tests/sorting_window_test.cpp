@@ -11,6 +11,7 @@
 #include "arrays/arrays_chapter.h"
 #include "arrays/sorting.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "lessons/programma.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
@@ -21,6 +22,11 @@ using namespace forms;
 using forms::testing::Options;
 using forms::testing::User;
 using namespace arrays;
+using hover_table::HoverRow;
+using hover_table::Kept;
+using hover_table::kBackground;
+using hover_table::Links;
+using hover_table::On;
 
 const std::vector<std::string> kPictureFiles = {"inserz1.bmp", "inserz2.bmp", "fus1.bmp", "fus2.bmp"};
 
@@ -332,98 +338,67 @@ TEST(SortingParts, AMissingPictureFileLeavesThePictureEmpty) {
 
 // --- hover ---
 
-template <class W, class C>
-std::function<void(User&)> Onto(C W::*control) {
-    return [control](User& u) { u.Move(u.Find<W>()->*control); };
-}
-template <class W>
-std::function<void(User&)> At(Twips x, Twips y) {
-    return [x, y](User& u) { u.Move(*u.Find<W>(), x, y); };
-}
-template <class W, class C>
-std::function<void(User&)> ClickOn(C W::*control) {
-    return [control](User& u) { u.Click(u.Find<W>()->*control); };
-}
-template <class W>
-std::function<std::vector<Color>(User&)> Links(std::vector<Label W::*> links) {
-    return [links](User& u) {
-        std::vector<Color> colours;
-        for (auto l : links) colours.push_back((u.Find<W>()->*l).ForeColor);
-        return colours;
-    };
-}
-
-struct HoverStep {
-    const char* over;
-    std::function<void(User&)> move;
-    std::vector<Color> links;  // after the move
-};
-
 struct HoverWindow {
-    const char* name;
-    std::function<void(User&)> open;
-    std::function<std::vector<Color>(User&)> links;
-    std::vector<HoverStep> steps;  // in order: each starts where the last left off
+    std::function<Form&(User&)> open;
+    std::function<std::vector<Label*>(Form&)> links;
+    std::vector<HoverRow> rows;
+    Twips freeX, freeY;  // a point of the background
+    // What brings a control into sight, then its rows.
+    std::function<void(User&, Form&)> then = {};
+    std::vector<HoverRow> thenRows = {};
 };
 
-TEST(SortingHover, LinksLightWhiteAndTheirRowsResetThem) {
-    const Color G = DarkGreen;
+TEST(SortingHover, EachHandlerLightsAndResetsItsOwnSetOfLinks) {
+    const Color G = DarkGreen, W = White, K = Kept;
     const HoverWindow windows[] = {
-        {"Bubble", [](User& u) { OpenBubble(u); }, Links<Bubble>({&Bubble::Label2, &Bubble::Label4}),
+        {[](User& u) -> Form& { return OpenBubble(u); }, Links(&Bubble::Label2, &Bubble::Label4),
          {
-             {"Label2", Onto(&Bubble::Label2), {White, Blue}},
-             {"Label4", Onto(&Bubble::Label4), {Red, White}},
-             {"Label2", Onto(&Bubble::Label2), {White, Blue}},
-             {"Image1, no handler", Onto(&Bubble::Image1), {White, Blue}},
-             {"Label1, no handler", Onto(&Bubble::Label1), {White, Blue}},
-             {"background", At<Bubble>(2250, 4900), {Red, Blue}},
-         }},
-        {"Ripple", [](User& u) { OpenRipple(u); }, Links<Ripple>({&Ripple::Label2, &Ripple::Label4}),
+             {"Label2_MouseMove", On(&Bubble::Label2), {W, Blue}},
+             {"Label4_MouseMove", On(&Bubble::Label4), {Red, W}},
+             {"Image1, no handler", On(&Bubble::Image1), {K, K}},
+             {"Label1, no handler", On(&Bubble::Label1), {K, K}},
+             {"Form_MouseMove", kBackground, {Red, Blue}},
+         },
+         2250, 4900},
+        {[](User& u) -> Form& { return OpenRipple(u); }, Links(&Ripple::Label2, &Ripple::Label4),
          {
-             {"Label4", Onto(&Ripple::Label4), {Red, White}},
-             {"Label1, no handler", Onto(&Ripple::Label1), {Red, White}},
-             {"Label2", Onto(&Ripple::Label2), {White, Blue}},
-             {"Image1, no handler", Onto(&Ripple::Image1), {White, Blue}},
-             {"background", At<Ripple>(1800, 4200), {Red, Blue}},
-         }},
-        {"Inserzione", [](User& u) { OpenInserzione(u); },
-         Links<Inserzione>({&Inserzione::Label1, &Inserzione::Label2, &Inserzione::Label4}),
+             {"Label4_MouseMove", On(&Ripple::Label4), {Red, W}},
+             {"Label2_MouseMove", On(&Ripple::Label2), {W, Blue}},
+             {"Label1, no handler", On(&Ripple::Label1), {K, K}},
+             {"Image1, no handler", On(&Ripple::Image1), {K, K}},
+             {"Form_MouseMove", kBackground, {Red, Blue}},
+         },
+         1800, 4200},
+        {[](User& u) -> Form& { return OpenInserzione(u); },
+         Links(&Inserzione::Label1, &Inserzione::Label2, &Inserzione::Label4),
          {
-             {"Label1", Onto(&Inserzione::Label1), {White, G, Blue}},
-             {"Label2", Onto(&Inserzione::Label2), {G, White, Blue}},
-             {"Label4", Onto(&Inserzione::Label4), {G, G, White}},
-             {"down", Onto(&Inserzione::down), {G, G, Blue}},
-             {"Label1", Onto(&Inserzione::Label1), {White, G, Blue}},
-             {"lax", Onto(&Inserzione::lax), {G, G, Blue}},
-             {"Label4", Onto(&Inserzione::Label4), {G, G, White}},
-             {"background", At<Inserzione>(1700, 2000), {G, G, Blue}},
-             {"Ciclo, clicked", ClickOn(&Inserzione::Label2), {G, White, Blue}},
-             {"imas", Onto(&Inserzione::imas), {G, G, Blue}},
-         }},
-        {"Fusione", [](User& u) { OpenFusione(u); }, Links<Fusione>({&Fusione::l1, &Fusione::l2, &Fusione::Label4}),
+             {"Label1_MouseMove", On(&Inserzione::Label1), {W, G, Blue}},
+             {"Label2_MouseMove", On(&Inserzione::Label2), {G, W, Blue}},
+             {"Label4_MouseMove", On(&Inserzione::Label4), {G, G, W}},
+             {"down_MouseMove", On(&Inserzione::down), {G, G, Blue}},
+             {"lax_MouseMove", On(&Inserzione::lax), {G, G, Blue}},
+             {"Form_MouseMove", kBackground, {G, G, Blue}},
+         },
+         1700, 2000, [](User& u, Form& f) { u.Click(static_cast<Inserzione&>(f).Label2); },
+         {{"imas_MouseMove", On(&Inserzione::imas), {G, G, Blue}}}},
+        {[](User& u) -> Form& { return OpenFusione(u); }, Links(&Fusione::l1, &Fusione::l2, &Fusione::Label4),
          {
-             {"l2", Onto(&Fusione::l2), {G, White, Blue}},
-             {"Label4", Onto(&Fusione::Label4), {G, G, White}},
-             {"l2", Onto(&Fusione::l2), {G, White, Blue}},
-             {"spia, no handler", Onto(&Fusione::spia), {G, White, Blue}},
-             {"imax, no handler", Onto(&Fusione::imax), {G, White, Blue}},
-             {"background", At<Fusione>(1000, 4700), {G, G, Blue}},
-             // The part links leave each other alone: l2 goes away lit and comes back lit.
-             {"Seconda Parte, clicked", ClickOn(&Fusione::l2), {G, White, Blue}},
-             // l1 shows up under the pointer, which must move to reach it.
-             {"l1", At<Fusione>(600, 5000), {White, White, Blue}},
-             {"Prima Parte, clicked", ClickOn(&Fusione::l1), {White, White, Blue}},
-             {"l2 again", At<Fusione>(1500, 5200), {White, White, Blue}},
-             {"background", At<Fusione>(1000, 4700), {G, G, Blue}},
-         }},
+             {"l2_MouseMove leaves the other part link", On(&Fusione::l2), {K, W, Blue}},
+             {"Label4_MouseMove", On(&Fusione::Label4), {G, G, W}},
+             {"spia, no handler", On(&Fusione::spia), {K, K, K}},
+             {"imax, no handler", On(&Fusione::imax), {K, K, K}},
+             {"Form_MouseMove", kBackground, {G, G, Blue}},
+         },
+         1000, 4700, [](User& u, Form& f) { u.Click(static_cast<Fusione&>(f).l2); },
+         {{"l1_MouseMove leaves the other part link", On(&Fusione::l1), {W, K, Blue}}}},
     };
     for (const auto& w : windows) {
         RunDorvane([&](User& u) {
-            w.open(u);
-            for (const auto& step : w.steps) {
-                step.move(u);
-                EXPECT_EQ(w.links(u), step.links) << w.name << ", over " << step.over;
-            }
+            Form& f = w.open(u);
+            hover_table::Rows(u, f, w.links(f), w.rows, w.freeX, w.freeY);
+            if (!w.then) return;
+            w.then(u, f);
+            hover_table::Rows(u, f, w.links(f), w.thenRows, w.freeX, w.freeY);
         });
     }
 }

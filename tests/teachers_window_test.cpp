@@ -11,6 +11,7 @@
 #include "album/players.h"
 #include "album/teachers.h"
 #include "forms/testing.h"
+#include "hover_table.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
 
@@ -108,45 +109,34 @@ TEST(TeachersPage, EachNameShowsItsOwnParagraphAndOnlyTheMathematicsTeacherTheVi
     });
 }
 
-// The colours of the eleven names, top to bottom, then the back link's:
-// g dark green, r red, b blue, w white.
-std::string Colours(prufi& p) {
-    std::string s;
-    auto letter = [](Color c) {
-        return c == DarkGreen ? 'g' : c == Red ? 'r' : c == Blue ? 'b' : c == White ? 'w' : '?';
-    };
-    for (const Row& r : kRows) s += letter((p.*r.label).ForeColor);
-    return s + letter(p.Label12.ForeColor);
-}
-
-TEST(TeachersPage, NamesLightRedTheBackLinkWhiteAndTheResetSetsPutThemBack) {
-    struct Step {
-        const char* over;
-        std::function<void(User&, prufi&)> move;
-        const char* colours;  // after the move
-    };
-    const Step steps[] = {
-        {"first name", [](User& u, prufi& p) { u.Move(p.Label1); }, "rggggggggggb"},
-        {"fourth name", [](User& u, prufi& p) { u.Move(p.Label6); }, "gggrgggggggb"},
-        {"title, no handler", [](User& u, prufi& p) { u.Move(p.Label13); }, "gggrgggggggb"},
-        {"panel, no handler", [](User& u, prufi& p) { u.Move(p.spy); }, "gggrgggggggb"},
-        {"back link", [](User& u, prufi& p) { u.Move(p.Label12); }, "gggggggggggw"},
-        {"last name", [](User& u, prufi& p) { u.Move(p.Label11); }, "ggggggggggrb"},
-        {"back link again", [](User& u, prufi& p) { u.Move(p.Label12); }, "gggggggggggw"},
-        {"background", [](User& u, prufi& p) { u.Move(p, 2000, 4700); }, "gggggggggggb"},
-        {"mathematics teacher", [](User& u, prufi& p) { u.Move(p.Label9); }, "ggggggggrggb"},
-        {"video icon, no handler", [](User& u, prufi& p) { u.Move(p.Image13); }, "ggggggggrggb"},
-        {"background beside the names", [](User& u, prufi& p) { u.Move(p, 3400, 2000); }, "gggggggggggb"},
-    };
+TEST(TeachersPage, EachNameLightsRedAndEveryHandlerPutsAllTheOthersBack) {
+    using hover_table::On;
+    const Color G = DarkGreen, K = hover_table::Kept;
     RunDorvane([&](User& u) {
         prufi& p = Reach(u);
-        u.Click(p.Label9);  // shows the icon, to cross it; the pointer stays on the name
-        ASSERT_EQ(Colours(p), "ggggggggrggb");
-        for (const Step& s : steps) {
-            SCOPED_TRACE(s.over);
-            s.move(u, p);
-            EXPECT_EQ(Colours(p), s.colours);
+        u.Click(p.Label9);  // shows the video icon, to cross it
+        // The eleven names, top to bottom, then the back link.
+        std::vector<Label*> links;
+        for (const Row& r : kRows) links.push_back(&(p.*r.label));
+        links.push_back(&p.Label12);
+        const std::vector<Color> design(11, G);
+        std::vector<hover_table::HoverRow> rows;
+        for (size_t k = 0; k < std::size(kRows); ++k) {
+            std::vector<Color> lit = design;
+            lit[k] = Red;
+            lit.push_back(Blue);
+            rows.push_back({kRows[k].caption, On(kRows[k].label), lit});
         }
+        std::vector<Color> back = design, reset = design, kept(12, K);
+        back.push_back(White);
+        reset.push_back(Blue);
+        rows.push_back({"Label12_MouseMove", On(&prufi::Label12), back});
+        rows.push_back({"Form_MouseMove", hover_table::kBackground, reset});
+        rows.push_back({"Form_MouseMove, beside the names", hover_table::At(3400, 2000), reset});
+        rows.push_back({"the title has no handler", On(&prufi::Label13), kept});
+        rows.push_back({"nor has the panel", On(&prufi::spy), kept});
+        rows.push_back({"nor has the video icon", On(&prufi::Image13), kept});
+        hover_table::Rows(u, p, links, rows, 2000, 4700);
     });
 }
 

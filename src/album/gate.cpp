@@ -1,5 +1,7 @@
 #include "album/gate.h"
 
+#include "forms/codepage.h"
+
 namespace album {
 
 using shell::Lit;
@@ -41,6 +43,8 @@ Pass::Pass(int restSeconds) : Page(shell::PageDesign()), restSeconds_(restSecond
     Wire(MouseMove, &Pass::Form_MouseMove);
 }
 
+std::string Pass::Hint() const { return "LA PASSWORD E':  " + UpperCase(accessWord); }
+
 void Pass::Form_Activate() {
     Left = 0;
     Top = 0;
@@ -49,7 +53,7 @@ void Pass::Form_Activate() {
 // The typed text is searched for the access word only through the box's own
 // find: a whole word, capitals or not. A match stays selected in the box.
 void Pass::Label1_Click() {
-    if (RichTextBox1.Find(Text1.Text.get()) == -1) {
+    if (RichTextBox1.Find(accessWord) == -1) {
         MsgBox("ACCESSO NEGATO!!");
         RichTextBox1.Text = "";
         return;
@@ -64,8 +68,7 @@ void Pass::Label4_Click() { shell::ShowPage<FutShow1>(*this, shell::Order::HideF
 // rest) since its last move over the small picture, measured as WaitSeconds measures a pause, with the
 // page's events going on meanwhile. A move during the rest only starts it over:
 // the handler already waiting waits longer, so pauses never stack up however
-// much the pointer wanders. The hint is the gate's own text, kept apart from
-// the access word in the box (the settings hold both).
+// much the pointer wanders.
 void Pass::Image2_MouseMove() {
     restFrom_ = Timer();
     if (resting_) return;
@@ -76,7 +79,7 @@ void Pass::Image2_MouseMove() {
         if (p.Ending()) return;
     }
     resting_ = false;
-    ver.Caption = "LA PASSWORD E':  " + GetSetting("gate/hint-word", "7KVETRA");
+    ver.Caption = Hint();
 }
 
 // The background empties the hint at once, even while a rest runs; the rest

@@ -31,11 +31,12 @@ public:
                          .MouseIcon = "album/galleries/check_pointer.svg"}};
     Label ver{*this, Text("", 2040, 4440, 3975, 375, Red, 9.75f)};
     Label Label4{*this, shell::BackLink()};
-    // The access word lives where the gate was designed to keep it: as the
-    // text of a box below the page's visible area. It comes from the settings
-    // store, whose default is the design's word, so it never stands in the logic.
-    TextBox Text1{*this, {.Text = GetSetting("gate/access-word", "7kvetra"), .Left = 3840, .Top = 5280,
-                          .Width = 3375, .Height = 375}};
+    // The access word, from the settings store (its default is the disc's).
+    // It is kept in no control: no key can reach it, and nothing on the page
+    // shows it but the hint.
+    const std::string accessWord = GetSetting("gate/access-word", "7kvetra");
+    // The hint line's text: the access word in capitals.
+    std::string Hint() const;
 
 protected:
     // A gate whose hint waits another number of whole seconds after the last move.

@@ -1,6 +1,7 @@
 #include "forms/codepage.h"
 
 #include <array>
+#include <utility>
 
 namespace forms {
 
@@ -96,6 +97,68 @@ std::optional<std::string> ToCp1252(std::string_view utf8) {
             }
         }
         if (!found) return std::nullopt;
+    }
+    return out;
+}
+
+namespace {
+
+// The pairs of capital and small letter beyond the plain and the accented
+// Latin ones (which lie 0x20 apart).
+constexpr std::pair<char32_t, char32_t> kOtherCases[] = {
+    {0x0160, 0x0161},  // S with caron
+    {0x0152, 0x0153},  // OE
+    {0x017D, 0x017E},  // Z with caron
+    {0x0178, 0x00FF},  // Y with diaeresis
+};
+
+}  // namespace
+
+bool IsLetterOrDigit(char32_t c) {
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    if (c >= 0xC0 && c <= 0xFF) return c != 0xD7 && c != 0xF7;  // all letters but the times and division signs
+    switch (c) {
+    case 0x00AA:  // feminine ordinal
+    case 0x00B5:  // micro
+    case 0x00BA:  // masculine ordinal
+    case 0x0192:  // f with hook
+        return true;
+    default:
+        break;
+    }
+    for (auto [capital, small] : kOtherCases)
+        if (c == capital || c == small) return true;
+    return false;
+}
+
+char32_t LowerCase(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    for (auto [capital, small] : kOtherCases)
+        if (c == capital) return small;
+    return c;
+}
+
+char32_t UpperCase(char32_t c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+    for (auto [capital, small] : kOtherCases)
+        if (c == small) return capital;
+    return c;
+}
+
+std::string UpperCase(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t at = i;
+        auto c = NextUtf8(utf8, i);
+        if (!c) {
+            // Bytes that are no character pass as they are.
+            out += utf8[at];
+            i = at + 1;
+            continue;
+        }
+        AppendUtf8(out, UpperCase(*c));
     }
     return out;
 }

@@ -14,4 +14,12 @@ std::string FromCp1252(std::string_view bytes);
 // nullopt when the text holds a character the code page cannot hold.
 std::optional<std::string> ToCp1252(std::string_view utf8);
 
+// Letters, digits and capitals as the code page has them, whatever the
+// process's locale says: a character outside the code page is no letter and
+// has no other case.
+bool IsLetterOrDigit(char32_t c);
+char32_t LowerCase(char32_t c);
+char32_t UpperCase(char32_t c);
+std::string UpperCase(std::string_view utf8);
+
 }  // namespace forms

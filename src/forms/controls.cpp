@@ -1,7 +1,6 @@
 #include "forms/controls.h"
 
 #include <cctype>
-#include <cwctype>
 
 #include "forms/files.h"
 
@@ -236,9 +235,6 @@ void RichTextBox::LoadFile(const std::string& name) {
 
 namespace {
 
-// A word is made of letters and digits.
-bool WordChar(char32_t c) { return std::iswalnum(static_cast<wint_t>(c)) != 0; }
-
 std::u32string Utf32(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
@@ -257,13 +253,14 @@ std::u32string Utf32(const std::string& s) {
 int RichTextBox::Find(const std::string& word) {
     std::u32string text = Utf32(Text.get()), w = Utf32(word);
     if (w.empty() || w.size() > text.size()) return -1;
-    auto lower = [](char32_t c) { return static_cast<char32_t>(std::towlower(static_cast<wint_t>(c))); };
+    // Letters, digits and capitals are those of the box's code page: the
+    // process's locale has no say in what makes a word.
     for (size_t i = 0; i + w.size() <= text.size(); ++i) {
         bool same = true;
-        for (size_t k = 0; k < w.size() && same; ++k) same = lower(text[i + k]) == lower(w[k]);
+        for (size_t k = 0; k < w.size() && same; ++k) same = LowerCase(text[i + k]) == LowerCase(w[k]);
         if (!same) continue;
-        bool startsWord = i == 0 || !WordChar(text[i - 1]);
-        bool endsWord = i + w.size() == text.size() || !WordChar(text[i + w.size()]);
+        bool startsWord = i == 0 || !IsLetterOrDigit(text[i - 1]);
+        bool endsWord = i + w.size() == text.size() || !IsLetterOrDigit(text[i + w.size()]);
         if (!startsWord || !endsWord) continue;
         SelStart = int(i);
         SelLength = int(w.size());

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -126,29 +128,84 @@ std::optional<std::string> ReadTextFile(const std::string& name) {
     return FromCp1252(*bytes);
 }
 
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes) {
+namespace {
+
+// Where a name leads once its symbolic links are followed, as opening the
+// name would follow them; a link to nowhere leads to the file it names.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path p) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    if (target.empty() || target.filename().empty() || fs::is_directory(target, ec)) return false;
-    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    bool ok = true;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(p, ec)) return p;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) return std::nullopt;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return std::nullopt;  // a loop of links
+}
+
+// A new file beside the target, created as any new file is (the usual
+// permissions, those the folder and the umask give), open for writing.
+int CreateBeside(const std::filesystem::path& target, std::string& name) {
+    static unsigned counter = 0;
+    std::filesystem::path dir = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned tag = static_cast<unsigned>(::getpid()) * 2654435761u ^ ++counter * 40503u ^
+                       static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x", tag);
+        name = (dir / ("." + target.filename().string() + suffix)).string();
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     size_t left = bytes.size();
-    while (ok && left > 0) {
+    while (left > 0) {
         ssize_t n = ::write(fd, p, left);
-        if (n <= 0) ok = false;
-        else p += n, left -= static_cast<size_t>(n);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    // A new file gets the usual permissions rather than mkstemp's private ones.
-    if (ok && !fs::exists(target, ec)) ::fchmod(fd, 0644);
-    else if (ok) ::fchmod(fd, static_cast<mode_t>(fs::status(target, ec).permissions()));
+    return true;
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::filesystem::path& name, std::string_view bytes) {
+    if (name.empty() || name.filename().empty()) return false;
+    auto found = FollowLinks(name);
+    if (!found) return false;
+    const std::filesystem::path& target = *found;
+    // An existing file is replaced only where it could have been opened for
+    // writing: the replacement must not get round what the file system refuses.
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode)) return false;
+        int probe = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (probe < 0) return false;
+        ::close(probe);
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    std::string temp;
+    int fd = CreateBeside(target, temp);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (ok && exists) {
+        // The file keeps what it was: its permissions, and its owner where
+        // this user may give it back.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
     if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(tmpl.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(tmpl.c_str());
+    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 

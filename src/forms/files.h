@@ -35,7 +35,11 @@ std::optional<std::string> ReadBytes(const std::string& name);
 
 // Writes bytes so that the target is either replaced whole or left untouched:
 // the bytes go to a temporary file in the same folder, which then takes the
-// target's place.
+// target's place. It writes only where opening the target for writing would
+// have: an existing file this user may not write, or that is no plain file,
+// is refused. A symbolic link is written through (the file it leads to gets
+// the bytes, the link stays); a replaced file keeps its permissions and, where
+// it may, its owner; a new file gets the usual permissions.
 bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 // One line on stderr about a file that could not be used.

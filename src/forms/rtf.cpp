@@ -28,6 +28,7 @@ constexpr int kMaxHalfPoints = 3276;
 constexpr std::size_t kMaxFontName = 256;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kMaxIndent = 31680;  // 22 inches, as word processors allow
+constexpr std::size_t kMaxTabStops = 64;  // per paragraph, as word processors allow
 
 // Destinations whose contents are never shown. Sorted for binary search.
 // \fldinst is here because a field's visible text lives in \fldrslt.
@@ -329,6 +330,10 @@ class Parser {
       para_.leftIndent = std::clamp(value, -kMaxIndent, kMaxIndent);
     } else if (word == "fi") {
       para_.firstIndent = std::clamp(value, -kMaxIndent, kMaxIndent);
+    } else if (word == "tx") {
+      if (para_.tabStops.size() < kMaxTabStops) para_.tabStops.push_back(std::clamp(value, 0, kMaxIndent));
+    } else if (word == "deftab") {
+      if (value > 0) doc_.defaultTab = std::min(value, kMaxIndent);
     }
   }
 
@@ -478,6 +483,7 @@ class Parser {
     Alignment align = Alignment::Left;
     int leftIndent = 0;
     int firstIndent = 0;
+    std::vector<int> tabStops;
   };
   ParaState para_;
   // A paragraph takes the formatting in force when it ends.
@@ -485,6 +491,12 @@ class Parser {
     paragraph_.align = para_.align;
     paragraph_.leftIndent = para_.leftIndent;
     paragraph_.firstIndent = para_.firstIndent;
+    std::vector<int>& stops = paragraph_.tabStops;
+    stops = para_.tabStops;
+    // A hanging indent stops a tab of the first line where the lines below begin.
+    if (para_.firstIndent < 0 && para_.leftIndent > 0) stops.push_back(para_.leftIndent);
+    std::sort(stops.begin(), stops.end());
+    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
   }
 };
 

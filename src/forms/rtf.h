@@ -1,7 +1,8 @@
 #pragma once
 
 // A reader for the small subset of RTF that the jokes window needs: text,
-// paragraphs, font names, sizes, bold/italic/underline and colours. The file
+// paragraphs (alignment, indents, tab stops), font names, sizes,
+// bold/italic/underline and colours. The file
 // comes from outside the program (a hand-edited word-processor document), so
 // the reader accepts anything: malformed input yields whatever text it can
 // recover rather than an error.
@@ -38,10 +39,16 @@ struct Paragraph {
   Alignment align = Alignment::Left;
   int leftIndent = 0;   // twips
   int firstIndent = 0;  // twips, added to leftIndent on the first line
+  // Tab stops, in twips from the left edge of the text, ascending: those the
+  // paragraph sets (\tx), and for a hanging indent its left indent, where the
+  // text of the first line lines up with the lines below it as in a word
+  // processor. Beyond the last stop the document's default stops follow.
+  std::vector<int> tabStops{};
 };
 
 struct Document {
   std::vector<Paragraph> paragraphs;
+  int defaultTab = 720;  // twips between default tab stops (\deftab)
 };
 
 // Reads an RTF document; input that does not start with "{\rtf" is taken as

@@ -348,7 +348,7 @@ Pass::Pass() : album::Pass(kHintSeconds) {
 // The word is searched for as the finished gate does; the window it then asks
 // for is not part of this build, so the gate simply stays where it is.
 void Pass::Label1_Click() {
-    if (RichTextBox1.Find(Text1.Text.get()) == -1) {
+    if (RichTextBox1.Find(accessWord) == -1) {
         MsgBox("ACCESSO NEGATO!!");
         RichTextBox1.Text = "";
         return;

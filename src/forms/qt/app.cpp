@@ -26,6 +26,42 @@
 
 namespace forms {
 
+namespace qt {
+
+QStringList NameFilters(const std::string& filter) {
+    // "description|pattern|..." becomes Qt's "description (patterns)", each
+    // pattern once: a description that already ends in its own pattern, as
+    // "File Di Testo (*.txt)" does, does not get it a second time.
+    QStringList parts = Q(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        if (QString own = "(" + parts[i + 1] + ")"; description.endsWith(own))
+            description = description.chopped(own.size()).trimmed();
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        filters << description + " (" + patterns + ")";
+    }
+    return filters;
+}
+
+std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir) {
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setDirectory(QString::fromStdString(dir.string()));
+    QStringList filters = NameFilters(request.Filter);
+    dialog.setNameFilters(filters);
+    if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace qt
+
 namespace {
 
 class DesktopServices : public Services {
@@ -70,27 +106,7 @@ public:
     }
     std::string ClipboardText() override { return QGuiApplication::clipboard()->text().toStdString(); }
 
-    std::string ShowSave(const SaveRequest& request) override {
-        // "description|pattern|..." becomes Qt's "description (pattern);;...".
-        QStringList parts = qt::Q(request.Filter).split('|');
-        QStringList filters;
-        for (int i = 0; i + 1 < parts.size(); i += 2) {
-            QString patterns = parts[i + 1];
-            patterns.replace(';', ' ');
-            filters << parts[i] + " (" + patterns + ")";
-        }
-        QFileDialog dialog;
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-        dialog.setDirectory(QString::fromStdString(dir_.string()));
-        dialog.setNameFilters(filters);
-        if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
-            dialog.selectNameFilter(filters[request.FilterIndex - 1]);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-        return dialog.selectedFiles().first().toStdString();
-    }
+    std::string ShowSave(const SaveRequest& request) override { return qt::ShowSaveDialog(request, dir_); }
 
     void Media(const void* device, const std::string& fileName, const std::string& command) override {
         Device& d = devices_[device];

@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <filesystem>
 #include <string>
 
 #include "forms/picture.h"
+#include "forms/services.h"
 #include "forms/units.h"
 
 namespace forms::qt {
@@ -23,5 +26,10 @@ QCursor CursorOf(MousePointer p, const Picture& icon = {});
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void DrawPicture(QPainter& p, const Picture& pic, const QRectF& target, bool stretch);
+
+// The save dialog of the desktop: its filter list as the dialog shows it, and
+// the dialog itself, opened on a folder; "" when the user cancels it.
+QStringList NameFilters(const std::string& filter);
+std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir);
 
 }  // namespace forms::qt

@@ -157,6 +157,20 @@ namespace {
 
 qt::FormView* ViewFor(const Form& f) { return qt::ViewOf(&f); }
 
+// Out of sight in the container: the user scrolls to it first.
+void ScrollIntoSight(qt::FormView* v, QRect r) {
+    if (v->visibleRegion().boundingRect().intersects(r)) return;
+    for (QWidget* p = v->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget()) {
+            // As far into sight as the scroll bars go, as a user scrolls.
+            QPoint at = v->mapTo(area->widget(), r.center());
+            area->ensureVisible(at.x(), at.y(), area->viewport()->width() / 2, area->viewport()->height() / 2);
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+}
+
 // The window-local pixel of a point of a form's client area.
 bool Locate(const Form& f, QPointF twips, QWindow*& window, QPoint& local) {
     qt::FormView* v = ViewFor(f);
@@ -164,7 +178,9 @@ bool Locate(const Form& f, QPointF twips, QWindow*& window, QPoint& local) {
     QWidget* top = v->window();
     window = top->windowHandle();
     if (!window) return false;
-    local = v->mapTo(top, QPoint(int(twips.x() / kTwipsPerPixel), int(twips.y() / kTwipsPerPixel)));
+    QPoint at(int(twips.x() / kTwipsPerPixel), int(twips.y() / kTwipsPerPixel));
+    ScrollIntoSight(v, QRect(at, QSize(1, 1)));
+    local = v->mapTo(top, at);
     return true;
 }
 
@@ -179,17 +195,8 @@ bool LocateControl(const Control& c, QWindow*& window, QPoint& local) {
     QPoint centre = v->CentreOf(c);
     QRect shown = v->visibleRegion().boundingRect();
     if (shown.intersected(v->RectOf(c)).isEmpty()) {
-        // Out of sight in the container: the user scrolls to it first.
-        for (QWidget* p = v->parentWidget(); p; p = p->parentWidget()) {
-            if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget()) {
-                QRect r = v->RectOf(c);
-                QPoint at = v->mapTo(area->widget(), r.center());
-                area->ensureVisible(at.x(), at.y(), r.width() / 2 + 1, r.height() / 2 + 1);
-                QCoreApplication::processEvents();
-                shown = v->visibleRegion().boundingRect();
-                break;
-            }
-        }
+        ScrollIntoSight(v, v->RectOf(c));
+        shown = v->visibleRegion().boundingRect();
     }
     if (!shown.contains(centre)) {
         QRect part = v->RectOf(c).intersected(shown);

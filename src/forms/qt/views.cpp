@@ -170,6 +170,9 @@ std::size_t PaintedState(const Form& f) {
 // A document as the rich-text reader gives it, in the widget's terms.
 void FillDocument(QTextEdit* e, const rtf::Document& doc) {
     e->clear();
+    QTextOption option = e->document()->defaultTextOption();
+    option.setTabStopDistance(Px(Twips(doc.defaultTab)));
+    e->document()->setDefaultTextOption(option);
     QTextCursor cur(e->document());
     bool first = true;
     for (const auto& para : doc.paragraphs) {
@@ -182,6 +185,9 @@ void FillDocument(QTextEdit* e, const rtf::Document& doc) {
         }
         block.setLeftMargin(std::max(0.0, Px(Twips(para.leftIndent))));
         block.setTextIndent(Px(Twips(para.firstIndent)));
+        QList<QTextOption::Tab> tabs;
+        for (int stop : para.tabStops) tabs << QTextOption::Tab(Px(Twips(stop)), QTextOption::LeftTab);
+        block.setTabPositions(tabs);
         if (first) cur.setBlockFormat(block);
         else cur.insertBlock(block);
         first = false;
