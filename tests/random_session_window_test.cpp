@@ -60,17 +60,18 @@ struct ProgramCase {
     const char* name;
     Definition (*program)();
     std::uint64_t seed;
+    bool wholeDisc;  // else only the installer: the launchers start often and read no more
 };
 
 const ProgramCase kPrograms[] = {
-    {"Dorvane", shell::DorvaneProgram, 1101},
-    {"Quadrivel", earlier::QuadrivelProgram, 4101},
-    {"Quadrivels", runtime4::QuadrivelsProgram, 5101},
-    {"Pirelda", preview::PireldaProgram, 6101},
-    {"Tarvio", launcher::TarvioProgram, 7101},
-    {"Tarvio4", launcher::Tarvio4Program, 7102},
-    {"Trelvik", launcher::TrelvikProgram, 7103},
-    {"Ombrel", ombrel::OmbrelProgram, 8101},
+    {"Dorvane", shell::DorvaneProgram, 1101, true},
+    {"Quadrivel", earlier::QuadrivelProgram, 4101, true},
+    {"Quadrivels", runtime4::QuadrivelsProgram, 5101, true},
+    {"Pirelda", preview::PireldaProgram, 6101, true},
+    {"Tarvio", launcher::TarvioProgram, 7101, false},
+    {"Tarvio4", launcher::Tarvio4Program, 7102, false},
+    {"Trelvik", launcher::TrelvikProgram, 7103, false},
+    {"Ombrel", ombrel::OmbrelProgram, 8101, true},
 };
 
 void PrintTo(const ProgramCase& p, std::ostream* os) { *os << p.name; }
@@ -84,10 +85,12 @@ long EnvNumber(const char* name, long fallback) {
 class ActionLog {
 public:
     static constexpr std::size_t kKept = 40;
-    void Start(std::string head) {
+    // A new start of the program; the actions go on counting over the seed.
+    void Start(std::string head, bool newSeed) {
         head_ = std::move(head);
         lines_.clear();
-        count_ = 0;
+        if (newSeed) count_ = 0;
+        if (trace_) std::fprintf(stderr, "%s\n", head_.c_str());
     }
     void Add(std::string line) {
         ++count_;
@@ -306,14 +309,13 @@ public:
                 // Give whatever runs a long while to bring a window back.
                 u.Wait(60);
                 if (!AnyWindowShown(u)) {
+                    // Reported; the session goes on with a new start.
                     ADD_FAILURE() << "the program runs with no window shown\n" << Log().Text();
-                    stuck_ = true;
                     return;
                 }
             }
         }
     }
-    bool Stuck() const { return stuck_; }
 
 private:
     std::size_t Below(std::size_t n) { return std::size_t(rng_() % n); }
@@ -450,14 +452,17 @@ private:
     std::mt19937_64 rng_;
     long budget_;
     long done_ = 0;
-    bool stuck_ = false;
     bool guarded_ = kWaitOutPausedHandlers && EnvNumber("RANDOM_SESSION_UNGUARDED", 0) == 0;
     int pausedWaits_ = 0;
 };
 
 // Every file of the sample disc's top folder: the programs find all they look for.
-Options WholeDisc() {
+Options Disc(bool whole) {
     Options o;
+    if (!whole) {
+        o.DiscFiles = {"SETUP.EXE"};
+        return o;
+    }
     for (const auto& e : std::filesystem::directory_iterator(DISC_DIR))
         if (e.is_regular_file()) o.DiscFiles.push_back(e.path().filename().string());
     return o;
@@ -475,22 +480,21 @@ TEST_P(RandomSession, KeepsAWindowForTheUserAndNeverCrashes) {
     } else {
         for (long i = 0; i < EnvNumber("RANDOM_SESSION_SEEDS", 1); ++i) seeds.push_back(pc.seed + std::uint64_t(i));
     }
-    const Options options = WholeDisc();
+    const Options options = Disc(pc.wholeDisc);
     for (std::uint64_t seed : seeds) {
         Session s(seed, budget);
         int runs = 0;
-        while (s.Done() < budget && !s.Stuck()) {
+        while (s.Done() < budget) {
             std::ostringstream head;
             head << pc.name << ", seed " << seed << ", start " << ++runs << " (reproduce with RANDOM_SESSION_SEED="
                  << seed << " RANDOM_SESSION_ACTIONS=" << budget
-                 << " window_tests --gtest_filter='RandomSession.*/" << pc.name << "')";
-            Log().Start(head.str());
+                 << " window_tests --gtest_filter='*RandomSession.*/" << pc.name << "')";
+            Log().Start(head.str(), runs == 1);
             const long before = s.Done();
             forms::testing::Run(pc.program(), options, [&](User& u) { s.Play(u); });
             // A program that ends by itself, with nothing done, would start over forever.
             if (s.Done() == before) break;
         }
-        if (s.Stuck()) return;
     }
 }
 
