@@ -299,6 +299,7 @@ public:
     Session(std::uint64_t seed, long budget) : rng_(seed), budget_(budget) {}
 
     long Done() const { return done_; }
+    bool Guarded() const { return guarded_; }
 
     // Acts until the budget is spent or the program ends.
     void Play(User& u) {
@@ -326,10 +327,15 @@ private:
     T* AnyOf(const std::vector<T*>& v) { return v.empty() ? nullptr : v[Below(v.size())]; }
 
     void Act(User& u) {
-        if (guarded_ && Program::Current().HandlersRunning() > 0 && pausedWaits_ < 4) {
-            ++pausedWaits_;
-            Wait(u);
-            return;
+        const int running = Program::Current().HandlersRunning();
+        settled_ = std::min(settled_, running);
+        if (guarded_ && running > settled_) {
+            if (pausedWaits_ < 4) {
+                ++pausedWaits_;
+                Wait(u, Between(1, 8));
+                return;
+            }
+            settled_ = running;  // it stays: a modal window or an endless pause
         }
         pausedWaits_ = 0;
         Reach r = Look(u);
@@ -442,7 +448,9 @@ private:
     // Mostly short, sometimes long enough for a pause or a whole animation.
     void Wait(User& u) {
         unsigned roll = unsigned(Below(100));
-        double s = roll < 70 ? Between(0.05, 1) : roll < 95 ? Between(1, 10) : Between(10, 60);
+        Wait(u, roll < 70 ? Between(0.05, 1) : roll < 95 ? Between(1, 10) : Between(10, 60));
+    }
+    void Wait(User& u, double s) {
         char text[32];
         std::snprintf(text, sizeof text, "wait %.2f s", s);
         Log().Add(text);
@@ -454,6 +462,7 @@ private:
     long done_ = 0;
     bool guarded_ = kWaitOutPausedHandlers && EnvNumber("RANDOM_SESSION_UNGUARDED", 0) == 0;
     int pausedWaits_ = 0;
+    int settled_ = 0;  // handlers that stay on the stack, not waited for
 };
 
 // Every file of the sample disc's top folder: the programs find all they look for.
@@ -487,7 +496,7 @@ TEST_P(RandomSession, KeepsAWindowForTheUserAndNeverCrashes) {
         while (s.Done() < budget) {
             std::ostringstream head;
             head << pc.name << ", seed " << seed << ", start " << ++runs << " (reproduce with RANDOM_SESSION_SEED="
-                 << seed << " RANDOM_SESSION_ACTIONS=" << budget
+                 << seed << " RANDOM_SESSION_ACTIONS=" << budget << (s.Guarded() ? "" : " RANDOM_SESSION_UNGUARDED=1")
                  << " window_tests --gtest_filter='*RandomSession.*/" << pc.name << "')";
             Log().Start(head.str(), runs == 1);
             const long before = s.Done();
