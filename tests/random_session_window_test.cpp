@@ -49,11 +49,12 @@ using forms::testing::User;
 // Action kinds that a known fault of the forms layer turns into a crash can
 // be switched off here while that fault is open.
 constexpr bool kClickOptionButtons = true;
-// The harness's click sends its release to the window the press went to, even
-// when the press's handler paused and the window was destroyed meanwhile (a
-// crash in QTest::mouseEvent). While that stands, the session waits for a
-// paused handler to finish before it acts again, unless the handler stays
-// (a modal window, an endless pause). RANDOM_SESSION_UNGUARDED=1 acts anyway.
+// The harness's click moves the pointer first and then clicks the same Qt
+// window, even when the move's handler paused and that window was destroyed
+// meanwhile (a use after free in QTest::mouseEvent). While that stands, the
+// session waits for a paused handler to finish before it acts again, unless
+// the handler stays (a modal window, an endless pause).
+// RANDOM_SESSION_UNGUARDED=1 acts anyway.
 constexpr bool kWaitOutPausedHandlers = true;
 
 struct ProgramCase {
