@@ -345,10 +345,10 @@ private:
             return;
         }
         unsigned roll = unsigned(Below(100));
-        if (roll < 22) MoveToControl(u, r);
-        else if (roll < 32) MoveToArea(u, r);
-        else if (roll < 54) ClickControl(u, r);
-        else if (roll < 60) ClickArea(u, r);
+        if (roll < 22) Mouse(u, r, false, true);
+        else if (roll < 32) Mouse(u, r, false, false);
+        else if (roll < 54) Mouse(u, r, true, true);
+        else if (roll < 60) Mouse(u, r, true, false);
         else if (roll < 68) TypeKey(u, r);
         else if (roll < 73) PressKey(u, r);
         else if (roll < 80) AccessKey(u, r);
@@ -357,46 +357,26 @@ private:
         else Wait(u);
     }
 
-    void MoveToControl(User& u, const Reach& r) {
-        Control* c = AnyOf(r.pointable);
-        if (!c) return MoveToArea(u, r);
-        Log().Add("move onto " + Describe(*c));
-        u.Move(*c);
-    }
-    void ClickControl(User& u, const Reach& r) {
-        Control* c = AnyOf(r.pointable);
-        if (!c) return ClickArea(u, r);
-        Log().Add("click " + Describe(*c));
-        u.Click(*c);
-    }
-    // A point of a window, wherever it falls (on a control or not).
-    void Point(const Reach& r, Form*& f, Twips& x, Twips& y) {
-        f = AnyOf(r.forms);
+    // The pointer onto a control, or onto any point of a window (on a control
+    // or not), and a click there or only the move.
+    void Mouse(User& u, const Reach& r, bool click, bool onControl) {
+        const std::string what = click ? "click " : "move onto ";
+        if (Control* c = onControl ? AnyOf(r.pointable) : nullptr) {
+            Log().Add(what + Describe(*c));
+            click ? u.Click(*c) : u.Move(*c);
+            return;
+        }
+        Form* f = AnyOf(r.forms);
         double w = f->ClientWidth(), h = f->ClientHeight();
         const Form* container = Program::Current().ContainerForm();
         if (f->Kind() == FormKind::Page && container) {
             w = std::min<double>(w, container->ClientWidth() - f->Left);
             h = std::min<double>(h, container->ClientHeight() - f->Top);
         }
-        x = Twips(Between(0, std::max(1.0, w)));
-        y = Twips(Between(0, std::max(1.0, h)));
-    }
-    static std::string At(const Form& f, Twips x, Twips y) {
-        return Describe(f) + " at " + std::to_string(x) + "," + std::to_string(y);
-    }
-    void MoveToArea(User& u, const Reach& r) {
-        Form* f;
-        Twips x, y;
-        Point(r, f, x, y);
-        Log().Add("move onto " + At(*f, x, y));
-        u.Move(*f, x, y);
-    }
-    void ClickArea(User& u, const Reach& r) {
-        Form* f;
-        Twips x, y;
-        Point(r, f, x, y);
-        Log().Add("click " + At(*f, x, y));
-        u.Click(*f, x, y);
+        Twips x = Twips(Between(0, std::max(1.0, w)));
+        Twips y = Twips(Between(0, std::max(1.0, h)));
+        Log().Add(what + Describe(*f) + " at " + std::to_string(x) + "," + std::to_string(y));
+        click ? u.Click(*f, x, y) : u.Move(*f, x, y);
     }
     // One key at a time: the key before may have unloaded the box.
     void TypeKey(User& u, const Reach& r) {
