@@ -34,9 +34,16 @@
 #include "launcher/programs.h"
 #include "shell/programs.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-#include <sanitizer/common_interface_defs.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #define RANDOM_SESSION_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define RANDOM_SESSION_SANITIZED 1
+#endif
+#ifdef RANDOM_SESSION_SANITIZED
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {
@@ -46,9 +53,6 @@ using forms::testing::Key;
 using forms::testing::Options;
 using forms::testing::User;
 
-// Action kinds that a known fault of the forms layer turns into a crash can
-// be switched off here while that fault is open.
-constexpr bool kClickOptionButtons = true;
 // The harness's click moves the pointer first and then clicks the same Qt
 // window, even when the move's handler paused and that window was destroyed
 // meanwhile (a use after free in QTest::mouseEvent). While that stands, the
@@ -109,9 +113,9 @@ public:
         std::string s = Text();
         [[maybe_unused]] auto n = ::write(2, s.data(), s.size());
     }
-    bool trace_ = EnvNumber("RANDOM_SESSION_TRACE", 0) != 0;
 
 private:
+    bool trace_ = EnvNumber("RANDOM_SESSION_TRACE", 0) != 0;
     std::string head_;
     std::deque<std::string> lines_;
     long count_ = 0;
@@ -122,7 +126,6 @@ ActionLog& Log() {
     return log;
 }
 
-// A crash prints the seed and the last actions before it dies.
 void DumpOnCrash() { Log().Dump(); }
 
 #ifndef RANDOM_SESSION_SANITIZED
@@ -133,27 +136,41 @@ void OnSignal(int sig) {
 }
 #endif
 
-void InstallCrashReport() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+// While a session runs, a crash prints the seed and the last actions.
+class CrashReport {
+public:
+    CrashReport() {
 #ifdef RANDOM_SESSION_SANITIZED
-    __sanitizer_set_death_callback(DumpOnCrash);
+        __sanitizer_set_death_callback(DumpOnCrash);
 #else
-    // On a stack of its own, so that an overflowed stack still reports.
-    static std::vector<char> stack(1 << 16);
-    stack_t ss{};
-    ss.ss_sp = stack.data();
-    ss.ss_size = stack.size();
-    ::sigaltstack(&ss, nullptr);
-    struct sigaction sa{};
-    sa.sa_handler = OnSignal;
-    sa.sa_flags = SA_ONSTACK;
-    ::sigaction(SIGSEGV, &sa, nullptr);
-    ::sigaction(SIGABRT, &sa, nullptr);
-    ::sigaction(SIGBUS, &sa, nullptr);
+        // On a stack of its own, so that an overflowed stack still reports.
+        static std::vector<char> stack(1 << 16);
+        stack_t ss{};
+        ss.ss_sp = stack.data();
+        ss.ss_size = stack.size();
+        ::sigaltstack(&ss, nullptr);
+        struct sigaction sa{};
+        sa.sa_handler = OnSignal;
+        sa.sa_flags = SA_ONSTACK;
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &sa, &old_[i]);
 #endif
-}
+    }
+    ~CrashReport() {
+#ifdef RANDOM_SESSION_SANITIZED
+        __sanitizer_set_death_callback(nullptr);
+#else
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) ::sigaction(kSignals[i], &old_[i], nullptr);
+#endif
+    }
+    CrashReport(const CrashReport&) = delete;
+    CrashReport& operator=(const CrashReport&) = delete;
+
+private:
+#ifndef RANDOM_SESSION_SANITIZED
+    static constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS};
+    struct sigaction old_[std::size(kSignals)]{};
+#endif
+};
 
 std::string Demangled(const std::string& name) {
     int status = 0;
@@ -272,7 +289,6 @@ Reach Look(User& u) {
         r.forms.push_back(f);
         for (Control* c : f->Controls()) {
             if (!Shown(*c) || !Inside(*c, container)) continue;
-            if (c->Kind() == ControlKind::OptionButton && !kClickOptionButtons) continue;
             if (c->TakesMouse() && c->Enabled) r.pointable.push_back(c);
             if (c->Enabled && (c->Kind() == ControlKind::TextBox || c->Kind() == ControlKind::RichTextBox))
                 r.boxes.push_back(c);
@@ -462,7 +478,7 @@ class RandomSession : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(RandomSession, KeepsAWindowForTheUserAndNeverCrashes) {
     const ProgramCase& pc = GetParam();
-    InstallCrashReport();
+    CrashReport report;
     const long budget = EnvNumber("RANDOM_SESSION_ACTIONS", 150);
     std::vector<std::uint64_t> seeds;
     if (const char* only = std::getenv("RANDOM_SESSION_SEED"); only && *only) {
