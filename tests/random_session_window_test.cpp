@@ -53,13 +53,10 @@ using forms::testing::Key;
 using forms::testing::Options;
 using forms::testing::User;
 
-// The harness's click moves the pointer first and then clicks the same Qt
-// window, even when the move's handler paused and that window was destroyed
-// meanwhile (a use after free in QTest::mouseEvent). While that stands, the
-// session waits for a paused handler to finish before it acts again, unless
-// the handler stays (a modal window, an endless pause).
-// RANDOM_SESSION_UNGUARDED=1 acts anyway.
-constexpr bool kWaitOutPausedHandlers = true;
+// The session acts at once, also while a handler is paused: that is where
+// windows close under the code that was delivering the input.
+// RANDOM_SESSION_GUARDED=1 waits for a paused handler to finish instead.
+constexpr bool kWaitOutPausedHandlers = false;
 
 struct ProgramCase {
     const char* name;
@@ -400,8 +397,14 @@ private:
         if (!box) return PressKey(u, r);
         static const std::string keys = "0123456789ABCDEFabcdefxyz .,-+*/=";
         std::string ch(1, keys[Below(keys.size())]);
-        Log().Add("type \"" + ch + "\" into " + Describe(*box));
-        u.Type(*box, ch);
+        // Keys go to whatever has the focus; now and then the user clicks
+        // into a box first.
+        if (Below(3) == 0) {
+            Log().Add("click into " + Describe(*box));
+            u.Click(*box);
+        }
+        Log().Add("type \"" + ch + "\"");
+        u.Type(ch);
     }
     void PressKey(User& u, const Reach& r) {
         static const Key keys[] = {Key::Backspace, Key::Delete, Key::Left, Key::Right, Key::Home,
@@ -412,8 +415,9 @@ private:
             if (auto* t = dynamic_cast<TextBox*>(c)) texts.push_back(t);
         if (!texts.empty() && Below(2) == 0) {
             TextBox* t = AnyOf(texts);
-            Log().Add(std::string("press ") + KeyName(k) + " in " + Describe(*t));
-            u.Press(*t, k);
+            Log().Add("click into " + Describe(*t) + ", press " + KeyName(k));
+            u.Click(*t);
+            u.Press(k);
             return;
         }
         Form* f = AnyOf(r.forms);
@@ -457,7 +461,7 @@ private:
     std::mt19937_64 rng_;
     long budget_;
     long done_ = 0;
-    bool guarded_ = kWaitOutPausedHandlers && EnvNumber("RANDOM_SESSION_UNGUARDED", 0) == 0;
+    bool guarded_ = kWaitOutPausedHandlers || EnvNumber("RANDOM_SESSION_GUARDED", 0) != 0;
     int pausedWaits_ = 0;
     int settled_ = 0;  // handlers that stay on the stack, not waited for
 };
@@ -493,7 +497,7 @@ TEST_P(RandomSession, KeepsAWindowForTheUserAndNeverCrashes) {
         while (s.Done() < budget) {
             std::ostringstream head;
             head << pc.name << ", seed " << seed << ", start " << ++runs << " (reproduce with RANDOM_SESSION_SEED="
-                 << seed << " RANDOM_SESSION_ACTIONS=" << budget << (s.Guarded() ? "" : " RANDOM_SESSION_UNGUARDED=1")
+                 << seed << " RANDOM_SESSION_ACTIONS=" << budget << (s.Guarded() ? " RANDOM_SESSION_GUARDED=1" : "")
                  << " window_tests --gtest_filter='*RandomSession.*/" << pc.name << "')";
             Log().Start(head.str(), runs == 1);
             const long before = s.Done();
