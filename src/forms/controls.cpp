@@ -275,13 +275,13 @@ MMControl::MMControl(Form& owner, Design d, Frame* container) : Control(owner, C
     Visible = d.Visible;
     Command.OnSet([this](std::string command) {
         Command.Store(command);
-        Program::Current().Sys().Media(this, FileName, command);
+        Program::Current().Sys().Media(*this, FileName, command);
     });
 }
 
 MMControl::~MMControl() {
     // The device goes with its window: nothing keeps playing for a window that is gone.
-    if (Program::Running()) Program::Current().Sys().MediaRelease(this);
+    if (Program::Running()) Program::Current().Sys().MediaRelease(*this);
 }
 
 Menu::Menu(Form& owner, Design d, Menu* parent)
