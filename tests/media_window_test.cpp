@@ -142,6 +142,7 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
                     EXPECT_EQ(s.PictureHeight, 120);
                     EXPECT_NEAR(s.VideoLeft + s.VideoWidth / 2.0, (player->Left + player->Width / 2) / 15, 1);
                     EXPECT_NEAR(s.VideoTop + s.VideoHeight, player->Top / 15, 1);
+                    EXPECT_TRUE(s.VideoKeptAbove);
 
                     // The buttons work the device.
                     Push(u, *player, *control, MMControl::Button::Pause);

@@ -22,6 +22,7 @@ struct DeviceState {
     // That window on the screen with its frame, and its picture, in pixels.
     int VideoLeft = 0, VideoTop = 0, VideoWidth = 0, VideoHeight = 0;
     int PictureWidth = 0, PictureHeight = 0;
+    bool VideoKeptAbove = false;  // the desktop keeps it above its player's window
 };
 
 class MediaDevices {

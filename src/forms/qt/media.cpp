@@ -163,6 +163,9 @@ struct MediaDevices::Impl {
         }
         if (picture && !d.screen) {
             d.screen = std::make_unique<QVideoWidget>();
+            // A window of the dialog kind: the desktop keeps it above the
+            // window it belongs to.
+            d.screen->setWindowFlags(Qt::Dialog);
             d.screen->resize(160, 120);
             d.sized = false;
             d.player->setVideoOutput(d.screen.get());
@@ -291,6 +294,11 @@ DeviceState MediaDevices::State(const MMControl& device) const {
         s.VideoShown = true;
         s.VideoLeft = f.left(), s.VideoTop = f.top(), s.VideoWidth = f.width(), s.VideoHeight = f.height();
         s.PictureWidth = d.screen->width(), s.PictureHeight = d.screen->height();
+        QWidget* owner = qt::WindowOf(&d.control->Owner());
+        QWindow* w = d.screen->windowHandle();
+        // The desktop hears of the owner only for windows of a dialog's kind.
+        s.VideoKeptAbove = owner && w && owner->windowHandle() && w->transientParent() == owner->windowHandle() &&
+                           (w->type() == Qt::Dialog || w->type() == Qt::Tool);
     }
     return s;
 }
