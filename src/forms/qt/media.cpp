@@ -9,6 +9,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoSink>
 #include <QVideoWidget>
@@ -114,6 +115,7 @@ struct MediaDevices::Impl {
         bool ready = false;     // opened, and nothing has gone wrong since
         bool wanted = false;    // "play" asked for the picture
         bool sized = false;     // the picture's size is known
+        int opening = 0;        // counts the openings, so that news of an earlier one is let go
         std::unique_ptr<QVideoWidget> screen;
         std::unique_ptr<QAudioOutput> audio;
         std::unique_ptr<QMediaPlayer> player;  // last, so that it goes first
@@ -140,6 +142,7 @@ struct MediaDevices::Impl {
     }
 
     void Open(Device& d, const std::string& fileName) {
+        ++d.opening;
         d.ready = false;
         d.wanted = false;
         d.name = fileName;
@@ -185,16 +188,22 @@ struct MediaDevices::Impl {
     void MakePlayer(Device& d) {
         d.player = std::make_unique<QMediaPlayer>();
         // A file that turns out not to play stops its device; the next
-        // opening tries again.
+        // opening tries again. The player is left alone while it signals.
         QObject::connect(d.player.get(), &QMediaPlayer::errorOccurred, d.player.get(),
                          [&d](QMediaPlayer::Error, const QString& why) {
-                             if (!d.ready) return;
-                             d.ready = false;
-                             d.wanted = false;
-                             Report(d.name, why.toStdString());
-                             d.player->stop();
-                             if (d.screen) d.screen->hide();
-                         }, Qt::QueuedConnection);
+                             QTimer::singleShot(0, d.player.get(), [&d, opening = d.opening, why] {
+                                 if (opening == d.opening) Fail(d, why.toStdString());
+                             });
+                         });
+    }
+
+    static void Fail(Device& d, const std::string& why) {
+        if (!d.ready) return;
+        d.ready = false;
+        d.wanted = false;
+        Report(d.name, why);
+        d.player->stop();
+        if (d.screen) d.screen->hide();
     }
 
     void Sized(Device& d) {
