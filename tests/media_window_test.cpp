@@ -204,7 +204,7 @@ TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
 struct BadFile {
     const char* name;
     std::map<std::string, std::string> files;  // in the folder that answers as drive d
-    const char* line;                          // what stderr says, or "" for anything
+    const char* reason;                        // what stderr gives as the reason, or "" for any
 };
 
 TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsable) {
@@ -215,8 +215,8 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
         in.read(head.data(), std::streamsize(head.size()));
     }
     const BadFile cases[] = {
-        {"missing", {}, "media d:\\multimedia\\elettro.avi: not played: no such file"},
-        {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, "media d:\\multimedia\\elettro.avi: not played: "},
+        {"missing", {}, "no such file"},
+        {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, ""},
         {"cut short", {{"multimedia/elettro.avi", head}}, ""},
         {"empty", {{"multimedia/elettro.avi", ""}}, ""},
     };
@@ -231,22 +231,26 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
         forms::testing::Run(ShelfProgram(), o, [&](User& u) {
             VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
             ASSERT_NE(v, nullptr);
-            // Whatever the file turns out to be, nothing is left playing.
-            EXPECT_TRUE(Within(u, 5, [&] { return media.State(v->MMControl1).Mode != DeviceMode::Playing; }));
+            auto failed = [&] { return media.State(v->MMControl1).Mode == DeviceMode::NotOpen; };
+            EXPECT_TRUE(Within(u, 5, failed));
             EXPECT_EQ(u.Active(), v);
             EXPECT_TRUE(u.Messages().empty());
-            // The run link and the buttons still answer, and the back link closes.
+            // The run link tries again, the buttons do nothing, and the back link closes.
             u.Click(v->go);
+            EXPECT_TRUE(Within(u, 5, failed));
             Push(u, *v, v->MMControl1, MMControl::Button::Play);
+            EXPECT_TRUE(failed());
+            EXPECT_FALSE(StateOf(u, media, v->MMControl1).VideoShown);
             u.Click(v->Label4);
             EXPECT_EQ(u.Find<album::Videor>(), nullptr);
             EXPECT_EQ(media.Held(), 0);
         });
+        // One line for each opening.
         std::vector<std::string> lines = MediaLines(::testing::internal::GetCapturedStderr());
-        if (*c.line) {
-            ASSERT_FALSE(lines.empty());
-            EXPECT_EQ(lines.front().rfind(c.line, 0), 0u) << lines.front();
-        }
+        ASSERT_EQ(lines.size(), 2u);
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind(std::string("media d:\\multimedia\\elettro.avi: not played: ") + c.reason, 0), 0u)
+                << line;
     }
 }
 

@@ -181,6 +181,9 @@ struct MediaDevices::Impl {
             d.screen.reset();
         }
         if (d.screen) d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
+        // The same file again is read again: a player keeps a source it was
+        // given before, with whatever went wrong with it.
+        d.player->setSource(QUrl());
         d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
         d.ready = true;
     }
