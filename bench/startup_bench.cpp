@@ -50,8 +50,8 @@ public:
     std::string ClipboardText() override { return {}; }
     std::string ShowSave(const forms::SaveRequest&) override { return {}; }
     std::string Setting(const std::string&, const std::string& fallback) override { return fallback; }
-    void Media(const void*, const std::string&, const std::string&) override {}
-    void MediaRelease(const void*) override {}
+    void Media(const forms::MMControl&, const std::string&, const std::string&) override {}
+    void MediaRelease(const forms::MMControl&) override {}
     bool StartProgram(const std::filesystem::path&) override { return false; }
     std::filesystem::path dir = std::filesystem::current_path();
 };

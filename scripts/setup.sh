@@ -7,6 +7,14 @@ packages=(
   cmake ninja-build gcc g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6
+  # Qt's media backend plays through GStreamer, and Debian's Qt packages bring
+  # none of its plugins. Base: the converters and decoder bins that every
+  # player is made of. Good: the AVI and WAV readers, and the automatic and
+  # PulseAudio (or PipeWire) audio outputs. Libav: the MPEG-4 decoder for the
+  # disc's videos. ALSA: the audio output where no sound server runs. The
+  # headers: the players look for these elements before they make one.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-alsa
+  libgstreamer1.0-dev
   libgl-dev libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-apps

@@ -16,6 +16,7 @@
 #include "album/teachers.h"
 #include "forms/testing.h"
 #include "hover_table.h"
+#include "player_shelf.h"
 #include "shell/conventions.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
@@ -31,41 +32,9 @@ using album::videor3;
 using album::videor4;
 using forms::testing::Options;
 using forms::testing::User;
-
-// A shelf of our own with a link for each player, so that the players can be
-// opened in any order without walking through the album.
-class PlayerDesk : public Container {
-public:
-    PlayerDesk()
-        : Container({.Caption = "desk", .ClientWidth = 7320, .ClientHeight = 4890, .BorderStyle = BorderStyle::Sizable,
-                     .ControlBox = true}) {}
-    void Form_Load() override { shell::CenterForm(*this); }
-};
-
-class PlayerShelf : public Page {
-public:
-    PlayerShelf() : Page(shell::PageDesign()) {
-        OpenVideor.Click = [] { shell::PopUp<Videor>(); };
-        OpenVideor2.Click = [] { shell::PopUp<Videor2>(); };
-        Openvideor3.Click = [] { shell::PopUp<videor3>(); };
-        Openvideor4.Click = [] { shell::PopUp<videor4>(); };
-        OpenAuders1.Click = [] { shell::PopUp<Auders1>(); };
-    }
-    Label OpenVideor{*this, Link(" Videor...", 120, 120, 1815, 375, Blue)};
-    Label OpenVideor2{*this, Link(" Videor2...", 120, 600, 1815, 375, Blue)};
-    Label Openvideor3{*this, Link(" videor3...", 120, 1080, 1815, 375, Blue)};
-    Label Openvideor4{*this, Link(" videor4...", 120, 1560, 1815, 375, Blue)};
-    Label OpenAuders1{*this, Link(" Auders1...", 120, 2040, 1815, 375, Blue)};
-};
-
-Definition ShelfProgram() {
-    Definition d;
-    d.Title = "scaffale";
-    d.Setup = [](Program&) { album::ClearDriveLetter(); };
-    d.LoadContainer = []() -> Form& { return Get<PlayerDesk>(); };
-    d.Start = [] { Get<PlayerShelf>().Show(); };
-    return d;
-}
+using player_shelf::Open;
+using player_shelf::PlayerShelf;
+using player_shelf::ShelfProgram;
 
 // The main program, starting without a drive letter as a program of its own would.
 Definition Dorvane() {
@@ -82,14 +51,6 @@ class Players : public ::testing::Test {
 protected:
     void TearDown() override { album::ClearDriveLetter(); }
 };
-
-template <class T>
-T& Open(User& u, Label PlayerShelf::*link) {
-    u.Click(u.Find<PlayerShelf>()->*link);
-    T* p = u.Find<T>();
-    EXPECT_NE(p, nullptr);
-    return *p;
-}
 
 // The commands the devices received from entry `from` on, as "command path".
 std::vector<std::string> Sent(User& u, size_t from = 0) {
@@ -209,6 +170,32 @@ TEST_F(Players, TheLetterIsForgottenWhenTheProgramEndsAndNotBefore) {
         Videor2& v = Open<Videor2>(u, &PlayerShelf::OpenVideor2);
         EXPECT_EQ(v.filetxt.Text.get(), "");
         EXPECT_TRUE(Sent(u).empty());
+    });
+}
+
+// --- the control's buttons ---
+
+TEST_F(Players, EachButtonOfTheControlGivesItsCommandToTheDevice) {
+    forms::testing::Run(ShelfProgram(), {}, [](User& u) {
+        Videor& v = Open<Videor>(u, &PlayerShelf::OpenVideor);
+        u.Type(v.filetxt, "d");
+        u.Click(v.go);
+        const MMControl& c = v.MMControl1;
+        const std::pair<MMControl::Button, const char*> row[] = {
+            {MMControl::Button::Stop, "stop"},
+            {MMControl::Button::Prev, "prev"},
+            {MMControl::Button::Play, "play"},
+            {MMControl::Button::Pause, "pause"},
+        };
+        for (const auto& [button, command] : row) {
+            SCOPED_TRACE(command);
+            size_t before = u.Media().size();
+            u.Click(v, c.Left + c.ButtonCentre(button), c.Top + c.Height / 2);
+            EXPECT_EQ(Sent(u, before), std::vector<std::string>{std::string(command) + " d:\\multimedia\\elettro.avi"});
+        }
+        // The row fills the control: no part of it is a button that does nothing.
+        for (Twips x = 0; x < c.Width; x += 15) EXPECT_TRUE(c.ButtonAt(x).has_value()) << x;
+        EXPECT_FALSE(c.ButtonAt(c.Width).has_value());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "forms/files.h"
@@ -275,13 +276,31 @@ MMControl::MMControl(Form& owner, Design d, Frame* container) : Control(owner, C
     Visible = d.Visible;
     Command.OnSet([this](std::string command) {
         Command.Store(command);
-        Program::Current().Sys().Media(this, FileName, command);
+        Program::Current().Sys().Media(*this, FileName, command);
     });
+}
+
+std::optional<MMControl::Button> MMControl::ButtonAt(Twips x) const {
+    constexpr int n = int(std::size(kButtons));
+    if (Width <= 0 || x < 0 || x >= Width) return std::nullopt;
+    return kButtons[std::min(n - 1, int(x * n / Width))].button;
+}
+
+Twips MMControl::ButtonCentre(Button b) const {
+    constexpr int n = int(std::size(kButtons));
+    for (int i = 0; i < n; ++i)
+        if (kButtons[i].button == b) return Width * (2 * i + 1) / (2 * n);
+    return 0;
+}
+
+void MMControl::Push(Button b) {
+    for (const Transport& t : kButtons)
+        if (t.button == b) Command = t.command;
 }
 
 MMControl::~MMControl() {
     // The device goes with its window: nothing keeps playing for a window that is gone.
-    if (Program::Running()) Program::Current().Sys().MediaRelease(this);
+    if (Program::Running()) Program::Current().Sys().MediaRelease(*this);
 }
 
 Menu::Menu(Form& owner, Design d, Menu* parent)

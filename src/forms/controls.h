@@ -4,6 +4,7 @@
 // handler changes a control simply by assigning to it, as the windows were written.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,7 @@ private:
 
 // The multimedia control: it plays the file named in FileName when the
 // commands "open" and then "play" are given. The program reads nothing back.
+// Its row of buttons works the device: each button gives its command.
 class MMControl : public Control {
 public:
     struct Design {
@@ -280,6 +282,26 @@ public:
 
     std::string FileName;     // a drive path such as "d:\multimedia\elettro.avi"
     Property<std::string> Command;
+
+    // The buttons, left to right in equal parts of the control's width. Only
+    // those that do something for a file played from its start are drawn.
+    enum class Button { Prev, Play, Pause, Stop };
+    struct Transport {
+        Button button;
+        const char* command;
+    };
+    static constexpr Transport kButtons[] = {
+        {Button::Prev, "prev"},  // back to the start
+        {Button::Play, "play"},
+        {Button::Pause, "pause"},
+        {Button::Stop, "stop"},
+    };
+    // The button at a distance from the control's left edge, if any.
+    std::optional<Button> ButtonAt(Twips x) const;
+    // The middle of a button, from the control's left edge.
+    Twips ButtonCentre(Button b) const;
+    // A click on a button: its command goes to the device.
+    void Push(Button b);
 };
 
 // A menu of a window, or an item of one. "&" in the caption marks the access

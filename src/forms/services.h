@@ -9,6 +9,8 @@
 
 namespace forms {
 
+class MMControl;
+
 struct ScreenSize { Twips Width; Twips Height; };
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
@@ -35,10 +37,12 @@ public:
     // The file name that a save dialog reports: empty when the user cancelled.
     virtual std::string ShowSave(const SaveRequest& request) = 0;
     // A command for the media device of a multimedia control: "open" opens the
-    // file (a drive path), "play" plays what is open. Unknown commands, and
-    // files that cannot be found or played, do nothing.
-    virtual void Media(const void* device, const std::string& fileName, const std::string& command) = 0;
-    virtual void MediaRelease(const void* device) = 0;
+    // file (a drive path), "play", "pause", "stop" and "prev" (back to the
+    // start) work what is open. Unknown commands, and files that cannot be
+    // found or played, do nothing.
+    virtual void Media(const MMControl& device, const std::string& fileName, const std::string& command) = 0;
+    // The control is going: its device stops and goes with it.
+    virtual void MediaRelease(const MMControl& device) = 0;
     // Starts a program as a process of its own, in a normal window with the
     // focus; false when it could not be started.
     virtual bool StartProgram(const std::filesystem::path& program) = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/media.h"
 #include "forms/program.h"
 
 namespace forms::testing {
@@ -23,6 +24,7 @@ struct Options {
     std::vector<std::string> DiscFiles;        // files copied from the sample disc
     std::map<std::string, std::string> Settings;  // the settings store
     bool ProgramsStart = true;  // whether starting another program succeeds
+    MediaDevices* RealMedia = nullptr;  // real devices that the media commands also go to
 };
 
 struct Message {

@@ -4,16 +4,10 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <QScreen>
-#include <QUrl>
-#include <QVideoWidget>
-#include <map>
-#include <memory>
 
-#include "forms/files.h"
+#include "forms/media.h"
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
@@ -108,32 +102,10 @@ public:
 
     std::string ShowSave(const SaveRequest& request) override { return qt::ShowSaveDialog(request, dir_); }
 
-    void Media(const void* device, const std::string& fileName, const std::string& command) override {
-        Device& d = devices_[device];
-        if (command == "open") {
-            auto path = FindDrivePath(fileName);
-            d.ready = path.has_value();
-            if (!path) return;
-            if (!d.player) {
-                d.player = std::make_unique<QMediaPlayer>();
-                d.audio = std::make_unique<QAudioOutput>();
-                d.player->setAudioOutput(d.audio.get());
-            }
-            d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
-            // A video gets a window of its own, as the old device opened one.
-            if (QString::fromStdString(fileName).endsWith(".avi", Qt::CaseInsensitive)) {
-                if (!d.screen) d.screen = std::make_unique<QVideoWidget>();
-                d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
-                d.screen->resize(320, 240);
-                d.player->setVideoOutput(d.screen.get());
-            }
-        } else if (command == "play" && d.ready && d.player) {
-            if (d.screen) d.screen->show();
-            d.player->play();
-        }
+    void Media(const MMControl& device, const std::string& fileName, const std::string& command) override {
+        media_.Command(device, fileName, command);
     }
-
-    void MediaRelease(const void* device) override { devices_.erase(device); }
+    void MediaRelease(const MMControl& device) override { media_.Release(device); }
 
     bool StartProgram(const std::filesystem::path& program) override {
         return QProcess::startDetached(QString::fromStdString(program.string()), {},
@@ -148,15 +120,9 @@ public:
     }
 
 private:
-    struct Device {
-        std::unique_ptr<QMediaPlayer> player;
-        std::unique_ptr<QAudioOutput> audio;
-        std::unique_ptr<QVideoWidget> screen;
-        bool ready = false;
-    };
     std::filesystem::path dir_;
     QTimer timer_;
-    std::map<const void*, Device> devices_;
+    MediaDevices media_;
 };
 
 // For the run script on a machine without a display: a picture of the screen

@@ -74,11 +74,14 @@ struct User::Impl : Services {
     void ClipboardSetText(const std::string& text) override { clipboard = text; }
     std::string ClipboardText() override { return clipboard; }
     std::vector<MediaCommand> media;
-    void Media(const void* device, const std::string& fileName, const std::string& command) override {
+    void Media(const MMControl& device, const std::string& fileName, const std::string& command) override {
         auto found = FindDrivePath(fileName);
-        media.push_back({device, fileName, command, found ? found->string() : std::string()});
+        media.push_back({&device, fileName, command, found ? found->string() : std::string()});
+        if (options.RealMedia) options.RealMedia->Command(device, fileName, command);
     }
-    void MediaRelease(const void*) override {}
+    void MediaRelease(const MMControl& device) override {
+        if (options.RealMedia) options.RealMedia->Release(device);
+    }
     std::vector<std::string> started;
     bool StartProgram(const std::filesystem::path& program) override {
         started.push_back(program.string());

@@ -540,13 +540,22 @@ void FormView::PaintControl(QPainter& p, const Control& c, QPointF offset) {
         break;
     }
     case ControlKind::MMControl: {
-        // The control's row of buttons; it takes no input of its own.
-        static const char* const kButtons[] = {"|◀◀", "◀◀", "▶▶", "▶|", "▶", "||", "■", "●", "⏏"};
+        // The control's row of buttons, as the model lays them out.
+        auto glyph = [](MMControl::Button b) {
+            switch (b) {
+            case MMControl::Button::Prev: return "|◀◀";
+            case MMControl::Button::Play: return "▶";
+            case MMControl::Button::Pause: return "||";
+            case MMControl::Button::Stop: return "■";
+            }
+            return "";
+        };
         QFont font("DejaVu Sans");
         font.setPixelSize(std::max(8, int(r.height() * 0.4)));
         p.setFont(font);
-        double w = r.width() / 9.0;
-        for (int i = 0; i < 9; ++i) {
+        constexpr int n = int(std::size(MMControl::kButtons));
+        double w = r.width() / double(n);
+        for (int i = 0; i < n; ++i) {
             QRectF b(r.left() + i * w, r.top(), w, r.height());
             p.fillRect(b, QColor(192, 192, 192));
             p.setPen(Qt::white);
@@ -556,7 +565,7 @@ void FormView::PaintControl(QPainter& p, const Control& c, QPointF offset) {
             p.drawLine(b.bottomLeft() + QPointF(0, -1), b.bottomRight() + QPointF(-1, -1));
             p.drawLine(b.topRight() + QPointF(-1, 0), b.bottomRight() + QPointF(-1, -1));
             p.setPen(Qt::black);
-            p.drawText(b, Qt::AlignCenter, QString::fromUtf8(kButtons[i]));
+            p.drawText(b, Qt::AlignCenter, QString::fromUtf8(glyph(MMControl::kButtons[i].button)));
         }
         break;
     }
@@ -612,7 +621,11 @@ void FormView::mouseReleaseEvent(QMouseEvent* e) {
     pressed_ = nullptr;
     pressedForm_ = false;
     // A click is a press and a release over the same control.
-    if (c && c == pressed) {
+    if (c && c == pressed && c->Kind() == ControlKind::MMControl) {
+        auto* mm = static_cast<MMControl*>(c);
+        if (auto b = mm->ButtonAt(Twips(ModelPoint(e->position()).x()) - BoundsInForm(*c).Left))
+            P().Post(*form, [mm, b] { mm->Push(*b); });
+    } else if (c && c == pressed) {
         if (c->Click) P().Post(*form, c->Click);
     } else if (!c && pressedForm && form->Click) {
         P().Post(*form, form->Click);

@@ -1,0 +1,320 @@
+// GStreamer's own header first: some of its names are words that Qt's
+// headers turn into macros.
+#include <gst/gst.h>
+
+#include "forms/media.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoSink>
+#include <QVideoWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "forms/controls.h"
+#include "forms/files.h"
+#include "forms/qt/views.h"
+
+namespace forms {
+
+namespace {
+
+// The elements that Qt's GStreamer backend makes for every player, with its
+// picture and its sound, and uses without looking whether it got them: with
+// one of them missing, making a player ends the program. Beside each, what
+// brings it.
+struct Needed {
+    const char* element;
+    const char* from;
+};
+constexpr Needed kBackendElements[] = {
+    {"queue", "GStreamer core"},
+    {"identity", "GStreamer core"},
+    {"fakesink", "GStreamer core"},
+    {"input-selector", "GStreamer core"},
+    {"decodebin", "GStreamer base plugins"},
+    {"uridecodebin", "GStreamer base plugins"},
+    {"videoconvert", "GStreamer base plugins"},
+    {"audioconvert", "GStreamer base plugins"},
+    {"audioresample", "GStreamer base plugins"},
+    {"volume", "GStreamer base plugins"},
+    {"autoaudiosink", "GStreamer good plugins"},
+};
+
+// The elements of that list that cannot be made, as one text, or "" when
+// every one can. Each is made once: a plugin can be listed and still fail
+// to load.
+std::string MissingElements() {
+    GError* error = nullptr;
+    if (!gst_init_check(nullptr, nullptr, &error)) {
+        std::string why = error ? error->message : "GStreamer does not start";
+        g_clear_error(&error);
+        return why;
+    }
+    std::string missing;
+    for (const Needed& n : kBackendElements) {
+        if (GstElement* e = gst_element_factory_make(n.element, nullptr)) {
+            gst_object_unref(e);
+            continue;
+        }
+        missing += std::string(missing.empty() ? "GStreamer lacks " : ", ") + n.element + " (" + n.from + ")";
+    }
+    return missing;
+}
+
+// Whether GStreamer's automatic choice of audio output finds a real one:
+// without one it settles for a sink that throws the sound away.
+bool AutomaticSinkFindsOutput() {
+    GstElement* sink = gst_element_factory_make("autoaudiosink", nullptr);
+    if (!sink) return false;
+    bool found = false;
+    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE && GST_IS_BIN(sink)) {
+        GstIterator* it = gst_bin_iterate_elements(GST_BIN(sink));
+        GValue item = G_VALUE_INIT;
+        while (gst_iterator_next(it, &item) == GST_ITERATOR_OK) {
+            GstElementFactory* f = gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+            const char* name = f ? gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(f)) : "";
+            if (std::strcmp(name, "fakesink") != 0 && std::strcmp(name, "fakeaudiosink") != 0) found = true;
+            g_value_reset(&item);
+        }
+        g_value_unset(&item);
+        gst_iterator_free(it);
+    }
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+    return found;
+}
+
+// The old system picked the device by the file's extension: a .wav is the
+// sound device, which has no picture.
+bool SoundOnly(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".wav";
+}
+
+void Report(const std::string& name, const std::string& what) {
+    std::fprintf(stderr, "media %s: not played: %s\n", name.c_str(), what.c_str());
+}
+
+}  // namespace
+
+struct MediaDevices::Impl {
+    struct Device {
+        const MMControl* control = nullptr;
+        std::string name;       // the drive path, for the messages
+        bool ready = false;     // opened, and nothing has gone wrong since
+        bool wanted = false;    // "play" asked for the picture
+        bool sized = false;     // the picture's size is known
+        int opening = 0;        // counts the openings, so that news of an earlier one is let go
+        std::unique_ptr<QVideoWidget> screen;
+        std::unique_ptr<QAudioOutput> audio;
+        std::unique_ptr<QMediaPlayer> player;  // last, so that it goes first
+    };
+
+    Sound sound;
+    std::optional<std::string> missing;  // found at the first opening
+    std::map<const MMControl*, Device> devices;
+
+    explicit Impl(Sound s) : sound(s) {
+        // The element check is this backend's: Qt's FFmpeg backend is never
+        // taken, whatever the environment says (this Qt's crashes in its
+        // audio thread on a machine without an audio device).
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
+
+    bool SoundGoesOut() {
+        switch (sound) {
+        case Sound::None: return false;
+        case Sound::Output: return true;
+        case Sound::Detect: return !QMediaDevices::audioOutputs().isEmpty() || AutomaticSinkFindsOutput();
+        }
+        return false;
+    }
+
+    void Open(Device& d, const std::string& fileName) {
+        ++d.opening;
+        d.ready = false;
+        d.wanted = false;
+        d.name = fileName;
+        if (d.player) d.player->stop();
+        if (d.screen) d.screen->hide();
+        auto path = FindDrivePath(fileName);
+        if (!path) return Report(fileName, "no such file");
+        if (!missing) missing = MissingElements();
+        if (!missing->empty()) return Report(fileName, *missing);
+        bool picture = !SoundOnly(*path);
+        bool sound = SoundGoesOut();
+        if (!picture && !sound) return Report(fileName, "no audio output");
+
+        if (!d.player) MakePlayer(d);
+        if (sound && !d.audio) {
+            d.audio = std::make_unique<QAudioOutput>();
+            d.player->setAudioOutput(d.audio.get());
+        } else if (!sound && d.audio) {
+            d.player->setAudioOutput(nullptr);
+            d.audio.reset();
+        }
+        if (picture && !d.screen) {
+            d.screen = std::make_unique<QVideoWidget>();
+            // A window of the dialog kind: the desktop keeps it above the
+            // window it belongs to.
+            d.screen->setWindowFlags(Qt::Dialog);
+            d.screen->resize(160, 120);
+            d.sized = false;
+            d.player->setVideoOutput(d.screen.get());
+            // Read the size once the sink has let go of it: asking inside the
+            // signal waits on the sink's own lock.
+            QObject::connect(d.screen->videoSink(), &QVideoSink::videoSizeChanged, d.player.get(),
+                             [this, &d] { Sized(d); }, Qt::QueuedConnection);
+        } else if (!picture && d.screen) {
+            d.player->setVideoOutput(nullptr);
+            d.screen.reset();
+        }
+        if (d.screen) d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
+        // The same file again is read again: a player keeps a source it was
+        // given before, with whatever went wrong with it.
+        d.player->setSource(QUrl());
+        d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
+        d.ready = true;
+    }
+
+    void MakePlayer(Device& d) {
+        d.player = std::make_unique<QMediaPlayer>();
+        // A file that turns out not to play stops its device; the next
+        // opening tries again. The player is left alone while it signals.
+        QObject::connect(d.player.get(), &QMediaPlayer::errorOccurred, d.player.get(),
+                         [&d](QMediaPlayer::Error, const QString& why) {
+                             QTimer::singleShot(0, d.player.get(), [&d, opening = d.opening, why] {
+                                 if (opening == d.opening) Fail(d, why.toStdString());
+                             });
+                         });
+    }
+
+    static void Fail(Device& d, const std::string& why) {
+        if (!d.ready) return;
+        d.ready = false;
+        d.wanted = false;
+        Report(d.name, why);
+        d.player->stop();
+        if (d.screen) d.screen->hide();
+    }
+
+    void Sized(Device& d) {
+        if (!d.screen) return;
+        QSize size = d.screen->videoSink()->videoSize();
+        if (size.isEmpty()) return;
+        d.sized = true;
+        d.screen->resize(size);
+        if (d.wanted && d.ready) Show(d);
+    }
+
+    // The device's window: just above its player's window and centred on it,
+    // where it covers none of the player's links; on a screen too short for
+    // that, as far up as the screen lets it. It stays above the player's
+    // window, which is modal, as one of its own.
+    void Show(Device& d) {
+        QVideoWidget& s = *d.screen;
+        QWidget* owner = d.control ? qt::WindowOf(&d.control->Owner()) : nullptr;
+        if (owner && owner->isVisible()) {
+            s.winId();
+            QWindow* w = s.windowHandle();
+            if (w) w->setTransientParent(owner->windowHandle());
+            QMargins m = w ? w->frameMargins() : QMargins();
+            QSize outer = s.size().grownBy(m);
+            QRect o = owner->frameGeometry();
+            QRect avail = owner->screen() ? owner->screen()->availableGeometry() : o;
+            int x = std::clamp(o.center().x() + 1 - outer.width() / 2, avail.left(),
+                               std::max(avail.left(), avail.right() + 1 - outer.width()));
+            int y = std::max(avail.top(), o.top() - outer.height());
+            s.move(x, y);
+        }
+        s.show();
+        s.raise();
+    }
+
+    void Command(Device& d, const std::string& fileName, const std::string& command) {
+        if (command == "open") return Open(d, fileName);
+        if (!d.ready) return;
+        QMediaPlayer& p = *d.player;
+        if (command == "play") {
+            p.play();
+            if (d.screen) {
+                d.wanted = true;
+                if (d.sized) Show(d);
+            }
+        } else if (command == "pause") {
+            if (p.playbackState() == QMediaPlayer::PlayingState) p.pause();
+        } else if (command == "stop") {
+            p.stop();
+        } else if (command == "prev") {
+            // Stopping settles the pipeline at the start, where a seek made
+            // while it is still changing state can come to nothing; then it
+            // goes on as it was.
+            QMediaPlayer::PlaybackState was = p.playbackState();
+            p.stop();
+            if (was == QMediaPlayer::PlayingState) p.play();
+            else if (was == QMediaPlayer::PausedState) p.pause();
+        }
+    }
+};
+
+MediaDevices::MediaDevices(Sound sound) : impl_(std::make_unique<Impl>(sound)) {}
+
+MediaDevices::~MediaDevices() = default;
+
+void MediaDevices::Command(const MMControl& device, const std::string& fileName, const std::string& command) {
+    // Only an opening makes a device; other commands to none do nothing.
+    auto it = impl_->devices.find(&device);
+    if (it == impl_->devices.end()) {
+        if (command != "open") return;
+        it = impl_->devices.try_emplace(&device).first;
+        it->second.control = &device;
+    }
+    impl_->Command(it->second, fileName, command);
+}
+
+void MediaDevices::Release(const MMControl& device) {
+    auto it = impl_->devices.find(&device);
+    if (it == impl_->devices.end()) return;
+    if (it->second.player) it->second.player->stop();
+    impl_->devices.erase(it);
+}
+
+DeviceState MediaDevices::State(const MMControl& device) const {
+    DeviceState s;
+    auto it = impl_->devices.find(&device);
+    if (it == impl_->devices.end() || !it->second.ready) return s;
+    const Impl::Device& d = it->second;
+    switch (d.player->playbackState()) {
+    case QMediaPlayer::StoppedState: s.Mode = DeviceMode::Stopped; break;
+    case QMediaPlayer::PlayingState: s.Mode = DeviceMode::Playing; break;
+    case QMediaPlayer::PausedState: s.Mode = DeviceMode::Paused; break;
+    }
+    s.Position = double(d.player->position()) / 1000.0;
+    if (d.screen && d.screen->isVisible()) {
+        QRect f = d.screen->frameGeometry();
+        s.VideoShown = true;
+        s.VideoLeft = f.left(), s.VideoTop = f.top(), s.VideoWidth = f.width(), s.VideoHeight = f.height();
+        s.PictureWidth = d.screen->width(), s.PictureHeight = d.screen->height();
+        QWidget* owner = qt::WindowOf(&d.control->Owner());
+        QWindow* w = d.screen->windowHandle();
+        // The desktop hears of the owner only for windows of a dialog's kind.
+        s.VideoKeptAbove = owner && w && owner->windowHandle() && w->transientParent() == owner->windowHandle() &&
+                           (w->type() == Qt::Dialog || w->type() == Qt::Tool);
+    }
+    return s;
+}
+
+int MediaDevices::Held() const { return int(impl_->devices.size()); }
+
+}  // namespace forms

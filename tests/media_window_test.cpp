@@ -1,0 +1,301 @@
+// The players on the real media devices, headless: every file of the sample
+// disc opens, plays for a moment of real time, answers the control's buttons
+// and goes with its window, with and without an audio output; a file that is
+// missing or cannot be decoded, and a GStreamer without the plugins the
+// backend needs, play nothing and leave the player usable.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "album/players.h"
+#include "forms/media.h"
+#include "forms/testing.h"
+#include "player_shelf.h"
+
+namespace {
+
+using namespace forms;
+using album::Auders1;
+using album::VideoPlayer;
+using forms::testing::Options;
+using forms::testing::User;
+using player_shelf::PlayerShelf;
+using player_shelf::ShelfProgram;
+using Sound = MediaDevices::Sound;
+
+class RealMedia : public ::testing::Test {
+protected:
+    void TearDown() override { album::ClearDriveLetter(); }
+};
+
+// The devices play on GStreamer's clock, not on the program's: real time goes
+// by, with the program taking its events as it does when it waits for the
+// user (the picture reaches the screen through them), until the devices show
+// what is asked or the time is up.
+bool Within(User& u, double seconds, const std::function<bool()>& done) {
+    bool ok = false;
+    u.Do([&] {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!(ok = done()) && std::chrono::steady_clock::now() < end) {
+            DoEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    return ok;
+}
+
+DeviceState StateOf(User& u, const MediaDevices& media, const MMControl& c) {
+    DeviceState s;
+    u.Do([&] { s = media.State(c); });
+    return s;
+}
+
+void Push(User& u, const Form& f, const MMControl& c, MMControl::Button b) {
+    u.Click(f, c.Left + c.ButtonCentre(b), c.Top + c.Height / 2);
+}
+
+// The lines that the devices wrote on stderr.
+std::vector<std::string> MediaLines(const std::string& err) {
+    std::vector<std::string> out;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("media ", 0) == 0) out.push_back(line);
+    return out;
+}
+
+// The sample disc answers as drive d.
+Options OnTheDisc(MediaDevices& media) {
+    Options o;
+    o.Settings["drives/d"] = DISC_DIR;
+    o.RealMedia = &media;
+    return o;
+}
+
+struct MediaCase {
+    const char* file;
+    Label PlayerShelf::*opener;
+};
+
+const MediaCase kDiscMedia[] = {
+    {"elettro.avi", &PlayerShelf::OpenVideor},
+    {"classe.avi", &PlayerShelf::OpenVideor2},
+    {"best02.avi", &PlayerShelf::Openvideor3},
+    {"best03.avi", &PlayerShelf::Openvideor4},
+    {"ferbo.wav", &PlayerShelf::OpenAuders1},
+};
+
+// A video player run on drive d.
+VideoPlayer* RunVideo(User& u, Label PlayerShelf::*opener) {
+    u.Click(u.Find<PlayerShelf>()->*opener);
+    auto* v = dynamic_cast<VideoPlayer*>(u.Active());
+    if (!v) return nullptr;
+    u.Type(v->filetxt, "d");
+    u.Click(v->go);
+    return v;
+}
+
+TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) {
+    for (Sound sound : {Sound::Output, Sound::None}) {
+        for (const MediaCase& c : kDiscMedia) {
+            const bool video = std::string(c.file).ends_with(".avi");
+            SCOPED_TRACE(std::string(c.file) + (sound == Sound::None ? ", no audio output" : ", audio output"));
+            MediaDevices media(sound);
+            ::testing::internal::CaptureStderr();
+            forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
+                Form* player = nullptr;
+                MMControl* control = nullptr;
+                const Label* back = nullptr;
+                if (video) {
+                    VideoPlayer* v = RunVideo(u, c.opener);
+                    ASSERT_NE(v, nullptr);
+                    player = v, control = &v->MMControl1, back = &v->Label4;
+                } else {
+                    Auders1& a = player_shelf::Open<Auders1>(u, c.opener);
+                    u.Click(a.go);
+                    player = &a, control = &a.MMControl1, back = &a.Label4;
+                }
+
+                if (!video && sound == Sound::None) {
+                    // A sound with nowhere to go is not played at all.
+                    EXPECT_EQ(StateOf(u, media, *control).Mode, DeviceMode::NotOpen);
+                } else {
+                    ASSERT_TRUE(Within(u, 10, [&] {
+                        DeviceState s = media.State(*control);
+                        return s.Mode == DeviceMode::Playing && s.Position >= 0.3;
+                    })) << "position " << StateOf(u, media, *control).Position;
+                }
+
+                if (video) {
+                    // Its own window, just above the player's and centred on it.
+                    ASSERT_TRUE(Within(u, 5, [&] { return media.State(*control).VideoShown; }));
+                    DeviceState s = StateOf(u, media, *control);
+                    EXPECT_EQ(s.PictureWidth, 160);
+                    EXPECT_EQ(s.PictureHeight, 120);
+                    EXPECT_NEAR(s.VideoLeft + s.VideoWidth / 2.0, (player->Left + player->Width / 2) / 15, 1);
+                    EXPECT_NEAR(s.VideoTop + s.VideoHeight, player->Top / 15, 1);
+                    EXPECT_TRUE(s.VideoKeptAbove);
+
+                    // The buttons work the device.
+                    Push(u, *player, *control, MMControl::Button::Pause);
+                    EXPECT_TRUE(Within(u, 5, [&] { return media.State(*control).Mode == DeviceMode::Paused; }));
+                    double paused = StateOf(u, media, *control).Position;
+                    Push(u, *player, *control, MMControl::Button::Play);
+                    EXPECT_TRUE(Within(u, 5, [&] {
+                        DeviceState s = media.State(*control);
+                        return s.Mode == DeviceMode::Playing && s.Position > paused + 0.1;
+                    }));
+                    double before = StateOf(u, media, *control).Position;
+                    Push(u, *player, *control, MMControl::Button::Prev);
+                    EXPECT_TRUE(Within(u, 5, [&] { return media.State(*control).Position < before; }));
+                    Push(u, *player, *control, MMControl::Button::Stop);
+                    EXPECT_TRUE(Within(u, 5, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
+                } else if (sound != Sound::None) {
+                    // The sound player keeps its control hidden: the program stops it.
+                    u.Do([&] { control->Push(MMControl::Button::Stop); });
+                    EXPECT_TRUE(Within(u, 5, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
+                }
+                EXPECT_EQ(u.Active(), player);
+
+                // The back link unloads the window, and its device goes with it.
+                u.Click(*back);
+                EXPECT_EQ(u.Active(), u.Find<PlayerShelf>());
+                EXPECT_EQ(media.Held(), 0);
+            });
+            std::vector<std::string> lines = MediaLines(::testing::internal::GetCapturedStderr());
+            if (!video && sound == Sound::None) {
+                EXPECT_EQ(lines, std::vector<std::string>{"media d:\\multimedia\\ferbo.wav: not played: no audio output"});
+            } else {
+                EXPECT_TRUE(lines.empty()) << lines.front();
+            }
+        }
+    }
+}
+
+TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
+    MediaDevices media(Sound::Output);
+    forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
+        VideoPlayer* v = RunVideo(u, &PlayerShelf::Openvideor4);
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(Within(u, 10, [&] { return media.State(v->MMControl1).Mode == DeviceMode::Playing; }));
+        EXPECT_EQ(media.Held(), 1);
+        u.Click(v->Label4);
+        EXPECT_EQ(u.Find<album::videor4>(), nullptr);
+        EXPECT_EQ(media.Held(), 0);
+        // The next player opens on the remembered letter with a device of its own.
+        u.Click(u.Find<PlayerShelf>()->OpenVideor2);
+        auto* next = u.Find<album::Videor2>();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(Within(u, 10, [&] { return media.State(next->MMControl1).Mode == DeviceMode::Playing; }));
+        EXPECT_EQ(media.Held(), 1);
+    });
+    // The program's end lets every device go.
+    EXPECT_EQ(media.Held(), 0);
+}
+
+struct BadFile {
+    const char* name;
+    std::map<std::string, std::string> files;  // in the folder that answers as drive d
+    const char* reason;                        // what stderr gives as the reason, or "" for any
+};
+
+TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsable) {
+    std::string head;
+    {
+        std::ifstream in(std::filesystem::path(DISC_DIR) / "multimedia" / "elettro.avi", std::ios::binary);
+        head.assign(2000, '\0');
+        in.read(head.data(), std::streamsize(head.size()));
+    }
+    const BadFile cases[] = {
+        {"missing", {}, "no such file"},
+        {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, ""},
+        {"cut short", {{"multimedia/elettro.avi", head}}, ""},
+        {"empty", {{"multimedia/elettro.avi", ""}}, ""},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediaDevices media(Sound::Output);
+        Options o;
+        o.Files = c.files;
+        o.Files["multimedia/.keep"] = "";
+        o.RealMedia = &media;
+        ::testing::internal::CaptureStderr();
+        forms::testing::Run(ShelfProgram(), o, [&](User& u) {
+            VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
+            ASSERT_NE(v, nullptr);
+            auto failed = [&] { return media.State(v->MMControl1).Mode == DeviceMode::NotOpen; };
+            EXPECT_TRUE(Within(u, 5, failed));
+            EXPECT_EQ(u.Active(), v);
+            EXPECT_TRUE(u.Messages().empty());
+            // The run link tries again, the buttons do nothing, and the back link closes.
+            u.Click(v->go);
+            EXPECT_TRUE(Within(u, 5, failed));
+            Push(u, *v, v->MMControl1, MMControl::Button::Play);
+            EXPECT_TRUE(failed());
+            EXPECT_FALSE(StateOf(u, media, v->MMControl1).VideoShown);
+            u.Click(v->Label4);
+            EXPECT_EQ(u.Find<album::Videor>(), nullptr);
+            EXPECT_EQ(media.Held(), 0);
+        });
+        // One line for each opening.
+        std::vector<std::string> lines = MediaLines(::testing::internal::GetCapturedStderr());
+        ASSERT_EQ(lines.size(), 2u);
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind(std::string("media d:\\multimedia\\elettro.avi: not played: ") + c.reason, 0), 0u)
+                << line;
+    }
+}
+
+// GStreamer is started anew for each case, in a process of its own, on a
+// folder of plugins that lacks what the backend needs.
+struct PluginCase {
+    const char* name;
+    std::vector<const char*> plugins;  // files of the system's plugin folder
+    const char* missing;               // an element the line names
+};
+
+TEST(RealMediaWithoutPlugins, NoPlayerIsMadeAndTheWindowStaysUsable) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const PluginCase cases[] = {
+        {"no plugins", {}, "queue"},
+        {"only GStreamer's core", {"libgstcoreelements.so"}, "videoconvert"},
+    };
+    for (const PluginCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        namespace fs = std::filesystem;
+        char tmpl[] = "/tmp/media-plugins-XXXXXX";
+        fs::path dir = ::mkdtemp(tmpl);
+        EXPECT_EXIT(
+            {
+                fs::create_directories(dir / "plugins");
+                for (const char* p : c.plugins) fs::create_symlink(fs::path(GST_PLUGINS_DIR) / p, dir / "plugins" / p);
+                setenv("GST_PLUGIN_SYSTEM_PATH_1_0", (dir / "plugins").c_str(), 1);
+                setenv("GST_REGISTRY_1_0", (dir / "registry.bin").c_str(), 1);
+                unsetenv("GST_PLUGIN_PATH_1_0");
+                unsetenv("GST_PLUGIN_PATH");
+                MediaDevices media;
+                bool usable = false;
+                forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
+                    VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
+                    if (!v) return;
+                    bool silent = StateOf(u, media, v->MMControl1).Mode == DeviceMode::NotOpen;
+                    bool active = u.Active() == v;
+                    u.Click(v->Label4);
+                    usable = silent && active && u.Find<album::Videor>() == nullptr && u.Messages().empty();
+                });
+                std::exit(usable ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), std::string("media d:\\\\multimedia\\\\elettro.avi: not played: GStreamer lacks .*") + c.missing);
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace

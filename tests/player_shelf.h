@@ -1,0 +1,56 @@
+#pragma once
+// A shelf of our own with a link for each player, so that the players can be
+// opened in any order without walking through the album.
+#include <gtest/gtest.h>
+
+#include "album/players.h"
+#include "forms/testing.h"
+#include "shell/container.h"
+#include "shell/conventions.h"
+
+namespace player_shelf {
+
+using namespace forms;
+
+class PlayerDesk : public Container {
+public:
+    PlayerDesk()
+        : Container({.Caption = "desk", .ClientWidth = 7320, .ClientHeight = 4890, .BorderStyle = BorderStyle::Sizable,
+                     .ControlBox = true}) {}
+    void Form_Load() override { shell::CenterForm(*this); }
+};
+
+class PlayerShelf : public Page {
+public:
+    PlayerShelf() : Page(shell::PageDesign()) {
+        OpenVideor.Click = [] { shell::PopUp<album::Videor>(); };
+        OpenVideor2.Click = [] { shell::PopUp<album::Videor2>(); };
+        Openvideor3.Click = [] { shell::PopUp<album::videor3>(); };
+        Openvideor4.Click = [] { shell::PopUp<album::videor4>(); };
+        OpenAuders1.Click = [] { shell::PopUp<album::Auders1>(); };
+    }
+    Label OpenVideor{*this, Link(" Videor...", 120, 120, 1815, 375, Blue)};
+    Label OpenVideor2{*this, Link(" Videor2...", 120, 600, 1815, 375, Blue)};
+    Label Openvideor3{*this, Link(" videor3...", 120, 1080, 1815, 375, Blue)};
+    Label Openvideor4{*this, Link(" videor4...", 120, 1560, 1815, 375, Blue)};
+    Label OpenAuders1{*this, Link(" Auders1...", 120, 2040, 1815, 375, Blue)};
+};
+
+inline Definition ShelfProgram() {
+    Definition d;
+    d.Title = "scaffale";
+    d.Setup = [](Program&) { album::ClearDriveLetter(); };
+    d.LoadContainer = []() -> Form& { return Get<PlayerDesk>(); };
+    d.Start = [] { Get<PlayerShelf>().Show(); };
+    return d;
+}
+
+template <class T>
+T& Open(forms::testing::User& u, Label PlayerShelf::*link) {
+    u.Click(u.Find<PlayerShelf>()->*link);
+    T* p = u.Find<T>();
+    EXPECT_NE(p, nullptr);
+    return *p;
+}
+
+}  // namespace player_shelf
