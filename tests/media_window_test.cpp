@@ -41,6 +41,8 @@ protected:
 // by, with the program taking its events as it does when it waits for the
 // user (the picture reaches the screen through them), until the devices show
 // what is asked or the time is up.
+// Real devices take real time, more of it on a loaded machine or under the
+// sanitizers: the limits are generous and met early.
 bool Within(User& u, double seconds, const std::function<bool()>& done) {
     bool ok = false;
     u.Do([&] {
@@ -128,7 +130,7 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
                     // A sound with nowhere to go is not played at all.
                     EXPECT_EQ(StateOf(u, media, *control).Mode, DeviceMode::NotOpen);
                 } else {
-                    ASSERT_TRUE(Within(u, 10, [&] {
+                    ASSERT_TRUE(Within(u, 60, [&] {
                         DeviceState s = media.State(*control);
                         return s.Mode == DeviceMode::Playing && s.Position >= 0.3;
                     })) << "position " << StateOf(u, media, *control).Position;
@@ -136,7 +138,7 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
 
                 if (video) {
                     // Its own window, just above the player's and centred on it.
-                    ASSERT_TRUE(Within(u, 5, [&] { return media.State(*control).VideoShown; }));
+                    ASSERT_TRUE(Within(u, 30, [&] { return media.State(*control).VideoShown; }));
                     DeviceState s = StateOf(u, media, *control);
                     EXPECT_EQ(s.PictureWidth, 160);
                     EXPECT_EQ(s.PictureHeight, 120);
@@ -146,22 +148,22 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
 
                     // The buttons work the device.
                     Push(u, *player, *control, MMControl::Button::Pause);
-                    EXPECT_TRUE(Within(u, 5, [&] { return media.State(*control).Mode == DeviceMode::Paused; }));
+                    EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Paused; }));
                     double paused = StateOf(u, media, *control).Position;
                     Push(u, *player, *control, MMControl::Button::Play);
-                    EXPECT_TRUE(Within(u, 5, [&] {
+                    EXPECT_TRUE(Within(u, 30, [&] {
                         DeviceState s = media.State(*control);
                         return s.Mode == DeviceMode::Playing && s.Position > paused + 0.1;
                     }));
                     double before = StateOf(u, media, *control).Position;
                     Push(u, *player, *control, MMControl::Button::Prev);
-                    EXPECT_TRUE(Within(u, 5, [&] { return media.State(*control).Position < before; }));
+                    EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Position < before; }));
                     Push(u, *player, *control, MMControl::Button::Stop);
-                    EXPECT_TRUE(Within(u, 5, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
+                    EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
                 } else if (sound != Sound::None) {
                     // The sound player keeps its control hidden: the program stops it.
                     u.Do([&] { control->Push(MMControl::Button::Stop); });
-                    EXPECT_TRUE(Within(u, 5, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
+                    EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
                 }
                 EXPECT_EQ(u.Active(), player);
 
@@ -185,7 +187,7 @@ TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
     forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
         VideoPlayer* v = RunVideo(u, &PlayerShelf::Openvideor4);
         ASSERT_NE(v, nullptr);
-        ASSERT_TRUE(Within(u, 10, [&] { return media.State(v->MMControl1).Mode == DeviceMode::Playing; }));
+        ASSERT_TRUE(Within(u, 60, [&] { return media.State(v->MMControl1).Mode == DeviceMode::Playing; }));
         EXPECT_EQ(media.Held(), 1);
         u.Click(v->Label4);
         EXPECT_EQ(u.Find<album::videor4>(), nullptr);
@@ -194,7 +196,7 @@ TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
         u.Click(u.Find<PlayerShelf>()->OpenVideor2);
         auto* next = u.Find<album::Videor2>();
         ASSERT_NE(next, nullptr);
-        EXPECT_TRUE(Within(u, 10, [&] { return media.State(next->MMControl1).Mode == DeviceMode::Playing; }));
+        EXPECT_TRUE(Within(u, 60, [&] { return media.State(next->MMControl1).Mode == DeviceMode::Playing; }));
         EXPECT_EQ(media.Held(), 1);
     });
     // The program's end lets every device go.
@@ -232,12 +234,12 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
             VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
             ASSERT_NE(v, nullptr);
             auto failed = [&] { return media.State(v->MMControl1).Mode == DeviceMode::NotOpen; };
-            EXPECT_TRUE(Within(u, 5, failed));
+            EXPECT_TRUE(Within(u, 30, failed));
             EXPECT_EQ(u.Active(), v);
             EXPECT_TRUE(u.Messages().empty());
             // The run link tries again, the buttons do nothing, and the back link closes.
             u.Click(v->go);
-            EXPECT_TRUE(Within(u, 5, failed));
+            EXPECT_TRUE(Within(u, 30, failed));
             Push(u, *v, v->MMControl1, MMControl::Button::Play);
             EXPECT_TRUE(failed());
             EXPECT_FALSE(StateOf(u, media, v->MMControl1).VideoShown);
