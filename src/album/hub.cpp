@@ -17,24 +17,6 @@ using shell::ShowPage;
 
 namespace {
 
-// x1, y1, x2, y2: a box round each link and the connectors of the flowchart.
-constexpr shell::Segment kFutShowLines[] = {
-    {2280, 3480, 3960, 3480}, {3960, 3480, 3960, 3960}, {3960, 3960, 2280, 3960}, {2280, 3960, 2280, 3480},
-    {4080, 4200, 5520, 4200}, {5520, 4200, 5520, 4680}, {5520, 4680, 4080, 4680}, {4080, 4680, 4080, 4200},
-    {1200, 3240, 3120, 3240}, {3120, 3240, 3120, 3480},
-    {3120, 3960, 3120, 4080}, {3120, 4080, 4800, 4080}, {4800, 4080, 4800, 4200},
-    // off the bottom of the page, as if the chart went on
-    {4800, 4680, 4800, 5280},
-};
-
-constexpr shell::Segment kArtechLines[] = {
-    {3720, 3480, 5400, 3480}, {5400, 3480, 5400, 3960}, {5400, 3960, 3720, 3960}, {3720, 3960, 3720, 3480},
-    {4800, 4200, 6480, 4200}, {6480, 4200, 6480, 4680}, {6480, 4680, 4800, 4680}, {4800, 4680, 4800, 4200},
-    {1680, 3000, 4560, 3000}, {4560, 3000, 4560, 3480},
-    {4560, 3960, 4560, 4080}, {4560, 4080, 5640, 4080}, {5640, 4080, 5640, 4200},
-    {5640, 4680, 5640, 5160},
-};
-
 constexpr shell::Segment kDolphinLines[] = {
     {4080, 4200, 5760, 4200}, {5760, 4200, 5760, 4680}, {5760, 4680, 4080, 4680}, {4080, 4680, 4080, 4200},
     {2760, 3120, 4920, 3120}, {4920, 3120, 4920, 4200},
@@ -82,6 +64,50 @@ Si raccomanda a tutti di rispettare le aule, i laboratori e il materiale della s
 
 }  // namespace
 
+// --- what the fair and the exhibition show in every build ---
+
+const Image::Design hub::kFairPicture{.Picture = "album/hub/futshow.svg", .Left = 120, .Top = 120, .Width = 1935,
+                                      .Height = 3735, .Stretch = true, .Border = true};
+const Label::Design hub::kFairTitle{.Caption = "FUTURSHOW DI BOLOGNA...", .Left = 2280, .Top = 120, .Width = 5055,
+                                    .Height = 375, .ForeColor = Red,
+                                    .Font = {"Mercurius Script MT Bold", 15.75f, true}};
+const Label::Design hub::kFairText = Text(
+    "Il giorno della gita la nostra classe è andata al Futurshow con il Prof. Ghislardi, "
+    "insieme alla classe Cantrisa e al suo professore Mastrilli; dei nostri mancava "
+    "solo uno. Ritrovo alla stazione verso le 8.00, arrivo a Bologna verso le 9.15 e "
+    "alle 10.00 eravamo dentro la fiera, che abbiamo girato fino alle 17.00. "
+    "Il ritorno con il treno delle 18.00.",
+    2280, 720, 4815, 1695, Navy);
+const Image::Design hub::kArtechPicture{.Picture = "album/hub/artech.svg", .Left = 50, .Top = 40, .Width = 3450,
+                                        .Height = 3435, .Stretch = true, .Border = true};
+const Label::Design hub::kArtechTitle{.Caption = " Mostra Internazionale della MultiMedialità e Telematica.",
+                                      .Left = 3550, .Top = 120, .Width = 3615, .Height = 615, .ForeColor = Red,
+                                      .Font = LinkFont};
+const Label::Design hub::kArtechText = Text(
+    "Il 26 Marzo 1998 la classe, con il Prof. Ghislardi, ha visitato la mostra. Gli stand, "
+    "allestiti alla Fortezza da Basso, erano una rassegna di spettacolari eventi "
+    "internazionali ai confini dell'innovazione estetica e tecnologica.",
+    3720, 960, 3255, 1695, DarkGreen);
+const Image::Design hub::kDolphinPicture{.Picture = "album/hub/dolphin.svg", .Left = 80, .Top = 80, .Width = 3855,
+                                         .Height = 3975, .Stretch = true, .Border = true};
+
+const shell::Segment hub::kFutShowLines[14] = {
+    {2280, 3480, 3960, 3480}, {3960, 3480, 3960, 3960}, {3960, 3960, 2280, 3960}, {2280, 3960, 2280, 3480},
+    {4080, 4200, 5520, 4200}, {5520, 4200, 5520, 4680}, {5520, 4680, 4080, 4680}, {4080, 4680, 4080, 4200},
+    {1200, 3240, 3120, 3240}, {3120, 3240, 3120, 3480},
+    {3120, 3960, 3120, 4080}, {3120, 4080, 4800, 4080}, {4800, 4080, 4800, 4200},
+    // off the bottom of the page, as if the chart went on
+    {4800, 4680, 4800, 5280},
+};
+
+const shell::Segment hub::kArtechLines[14] = {
+    {3720, 3480, 5400, 3480}, {5400, 3480, 5400, 3960}, {5400, 3960, 3720, 3960}, {3720, 3960, 3720, 3480},
+    {4800, 4200, 6480, 4200}, {6480, 4200, 6480, 4680}, {6480, 4680, 4800, 4680}, {4800, 4680, 4800, 4200},
+    {1680, 3000, 4560, 3000}, {4560, 3000, 4560, 3480},
+    {4560, 3960, 4560, 4080}, {4560, 4080, 5640, 4080}, {5640, 4080, 5640, 4200},
+    {5640, 4680, 5640, 5160},
+};
+
 Label::Design hub::EyeLink(std::string caption, Twips left, Twips top, Twips width, Twips height, Color color) {
     Label::Design d = Link(std::move(caption), left, top, width, height, color);
     d.MouseIcon = "album/hub/eye.svg";
@@ -126,7 +152,7 @@ void Disavventure::Label4_Click() { ShowPage<shell::Starter>(*this, shell::Order
 // --- the fair ---
 
 FutShow1::FutShow1() : Page(shell::PageDesign()) {
-    Lines = shell::DrawLines(*this, kFutShowLines);
+    Lines = shell::DrawLines(*this, hub::kFutShowLines);
     Wire(Label1.Click, &FutShow1::Label1_Click);
     Wire(Label2.Click, &FutShow1::Label2_Click);
     Wire(Image2.Click, &FutShow1::Image2_Click);
@@ -157,7 +183,7 @@ void FutShow1::Label4_Click() { ShowPage<Disavventure>(*this, shell::Order::Hide
 // --- the exhibition ---
 
 Artech1::Artech1() : Page(shell::PageDesign()) {
-    Lines = shell::DrawLines(*this, kArtechLines);
+    Lines = shell::DrawLines(*this, hub::kArtechLines);
     Wire(Label3.Click, &Artech1::Label3_Click);
     Wire(Label4.Click, &Artech1::Label4_Click);
     Wire(Label5.Click, &Artech1::Label5_Click);

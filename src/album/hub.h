@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/container.h"
+#include "shell/conventions.h"
 
 namespace shell {
 class Starter;
@@ -18,6 +19,19 @@ using namespace forms;
 namespace hub {
 // A link whose pointer is the eye stored with the album, not the hand.
 Label::Design EyeLink(std::string caption, Twips left, Twips top, Twips width, Twips height, Color color);
+
+// What the fair and the exhibition show in every build: their pictures,
+// titles and texts, and the frames round their links.
+extern const Image::Design kFairPicture;
+extern const Label::Design kFairTitle;
+extern const Label::Design kFairText;
+extern const Image::Design kArtechPicture;
+extern const Label::Design kArtechTitle;
+extern const Label::Design kArtechText;
+extern const Image::Design kDolphinPicture;
+// x1, y1, x2, y2: a box round each link and the connectors of the flowchart.
+extern const shell::Segment kFutShowLines[14];
+extern const shell::Segment kArtechLines[14];
 }  // namespace hub
 
 // The album's hub: the links written over a blackboard.
@@ -55,16 +69,9 @@ public:
     void Image3_Click();
     void Label4_Click();
 
-    Image Image1{*this, {.Picture = "album/hub/futshow.svg", .Left = 120, .Top = 120, .Width = 1935, .Height = 3735,
-                         .Stretch = true, .Border = true}};
-    Label Label3{*this, {.Caption = "FUTURSHOW DI BOLOGNA...", .Left = 2280, .Top = 120, .Width = 5055, .Height = 375,
-                         .ForeColor = Red, .Font = {"Mercurius Script MT Bold", 15.75f, true}}};
-    Label Label6{*this, Text("Il giorno della gita la nostra classe è andata al Futurshow con il Prof. Ghislardi, "
-                             "insieme alla classe Cantrisa e al suo professore Mastrilli; dei nostri mancava "
-                             "solo uno. Ritrovo alla stazione verso le 8.00, arrivo a Bologna verso le 9.15 e "
-                             "alle 10.00 eravamo dentro la fiera, che abbiamo girato fino alle 17.00. "
-                             "Il ritorno con il treno delle 18.00.",
-                             2280, 720, 4815, 1695, Navy)};
+    Image Image1{*this, hub::kFairPicture};
+    Label Label3{*this, hub::kFairTitle};
+    Label Label6{*this, hub::kFairText};
     Label Label1{*this, hub::EyeLink("Immagini...", 2400, 3600, 1455, 375, Yellow)};
     Label Label2{*this, hub::EyeLink("Ragazze...", 4200, 4320, 1215, 375, DarkGreen)};
     Image Image3{*this, {.Picture = "album/hub/notepad.svg", .Left = 6120, .Top = 4275, .Width = 480, .Height = 480,
@@ -85,14 +92,9 @@ public:
     void Label4_Click();
     void Label5_Click();
 
-    Image Image1{*this, {.Picture = "album/hub/artech.svg", .Left = 50, .Top = 40, .Width = 3450, .Height = 3435,
-                         .Stretch = true, .Border = true}};
-    Label Label1{*this, {.Caption = " Mostra Internazionale della MultiMedialità e Telematica.", .Left = 3550, .Top = 120,
-                         .Width = 3615, .Height = 615, .ForeColor = Red, .Font = LinkFont}};
-    Label Label2{*this, Text("Il 26 Marzo 1998 la classe, con il Prof. Ghislardi, ha visitato la mostra. Gli stand, "
-                             "allestiti alla Fortezza da Basso, erano una rassegna di spettacolari eventi "
-                             "internazionali ai confini dell'innovazione estetica e tecnologica.",
-                             3720, 960, 3255, 1695, DarkGreen)};
+    Image Image1{*this, hub::kArtechPicture};
+    Label Label1{*this, hub::kArtechTitle};
+    Label Label2{*this, hub::kArtechText};
     Label Label3{*this, hub::EyeLink(" Immagini...", 3840, 3600, 1455, 375, Blue)};
     Label Label4{*this, Link(" CyberFin...", 4920, 4320, 1455, 375, Yellow)};
     Label Label5{*this, shell::BackLink()};
@@ -107,8 +109,7 @@ public:
     void Label1_Click();
     void Label4_Click();
 
-    Image Image1{*this, {.Picture = "album/hub/dolphin.svg", .Left = 80, .Top = 80, .Width = 3855, .Height = 3975,
-                         .Stretch = true, .Border = true}};
+    Image Image1{*this, hub::kDolphinPicture};
     Label Label3{*this, {.Caption = "Nuotare con un delfino è un'esperienza piacevole? Ora la CyberFin vi offre un "
                                     "incontro virtuale con un gruppo di simpaticissimi delfini!",
                          .Left = 4200, .Top = 720, .Width = 3015, .Height = 2055, .ForeColor = Navy,

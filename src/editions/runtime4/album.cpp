@@ -40,14 +40,6 @@ constexpr shell::Segment kHubLines[] = {
     {4080, 3135, 4080, 3787},  {4080, 3787, 4320, 3787},
 };
 
-constexpr shell::Segment kArtechLines[] = {
-    {3720, 3480, 5400, 3480}, {5400, 3480, 5400, 3960}, {5400, 3960, 3720, 3960}, {3720, 3960, 3720, 3480},
-    {4800, 4200, 6480, 4200}, {6480, 4200, 6480, 4680}, {6480, 4680, 4800, 4680}, {4800, 4680, 4800, 4200},
-    {1680, 3000, 4560, 3000}, {4560, 3000, 4560, 3480},
-    {4560, 3960, 4560, 4080}, {4560, 4080, 5640, 4080}, {5640, 4080, 5640, 4200},
-    {5640, 4680, 5640, 5160},
-};
-
 // The pictures' box, then the box of the working, which leads nowhere.
 constexpr shell::Segment kDolphinLines[] = {
     {4080, 3360, 5760, 3360}, {5760, 3360, 5760, 3960}, {5760, 3960, 4080, 3960}, {4080, 3960, 4080, 3360},
@@ -57,13 +49,6 @@ constexpr shell::Segment kDolphinLines[] = {
     {5700, 4680, 5700, 4920},
 };
 
-constexpr shell::Segment kFutShowLines[] = {
-    {2280, 3480, 3960, 3480}, {3960, 3480, 3960, 3960}, {3960, 3960, 2280, 3960}, {2280, 3960, 2280, 3480},
-    {4080, 4200, 5520, 4200}, {5520, 4200, 5520, 4680}, {5520, 4680, 4080, 4680}, {4080, 4680, 4080, 4200},
-    {1200, 3240, 3120, 3240}, {3120, 3240, 3120, 3480},
-    {3120, 3960, 3120, 4080}, {3120, 4080, 4800, 4080}, {4800, 4080, 4800, 4200},
-    {4800, 4680, 4800, 5280},
-};
 
 // Where a link waits, hidden, once it has been clicked.
 constexpr Twips kSpotLeft = 6720, kSpotTop = 5170, kParkTop = 5040;
@@ -108,7 +93,7 @@ void Disavventure::Image1_Click() { shell::PopUp<Esercizi>(); }
 
 // --- the exhibition ---
 
-std::vector<std::unique_ptr<Line>> Artech1::DrawFrames(Form& f) { return shell::DrawLines(f, kArtechLines); }
+std::vector<std::unique_ptr<Line>> Artech1::DrawFrames(Form& f) { return shell::DrawLines(f, album::hub::kArtechLines); }
 
 Artech1::Artech1() : Page(AlbumPage()) {
     Wire(Label3.Click, &Artech1::Label3_Click);
@@ -176,7 +161,7 @@ void Dolphin::Form_MouseMove() {
 
 // --- the fair ---
 
-std::vector<std::unique_ptr<Line>> FutShow1::DrawFrames(Form& f) { return shell::DrawLines(f, kFutShowLines); }
+std::vector<std::unique_ptr<Line>> FutShow1::DrawFrames(Form& f) { return shell::DrawLines(f, album::hub::kFutShowLines); }
 
 FutShow1::FutShow1() : Page(AlbumPage()) {
     Wire(Label1.Click, &FutShow1::Label1_Click);

@@ -62,16 +62,11 @@ public:
     void Label4_Click();
     void Label5_Click();
 
-    Image Image1{*this, {.Picture = "album/hub/artech.svg", .Left = 50, .Top = 40, .Width = 3450, .Height = 3435,
-                         .Stretch = true, .Border = true}};
+    Image Image1{*this, album::hub::kArtechPicture};
     // Drawn before the links, whose opaque rectangles then cover them.
     std::vector<std::unique_ptr<Line>> Lines{DrawFrames(*this)};
-    Label Label1{*this, {.Caption = " Mostra Internazionale della MultiMedialità e Telematica.", .Left = 3550, .Top = 120,
-                         .Width = 3615, .Height = 615, .ForeColor = Red, .Font = LinkFont}};
-    Label Label2{*this, Text("Il 26 Marzo 1998 la classe, con il Prof. Ghislardi, ha visitato la mostra. Gli stand, "
-                             "allestiti alla Fortezza da Basso, erano una rassegna di spettacolari eventi "
-                             "internazionali ai confini dell'innovazione estetica e tecnologica.",
-                             3720, 960, 3255, 1695, DarkGreen)};
+    Label Label1{*this, album::hub::kArtechTitle};
+    Label Label2{*this, album::hub::kArtechText};
     Label Label3{*this, OpaqueLink(album::hub::EyeLink(" Immagini...", 3840, 3600, 1455, 375, Blue))};
     Label Label4{*this, OpaqueLink(Link(" CyberFin...", 4920, 4320, 1455, 375, Yellow))};
     Label Label5{*this, OpaqueLink(shell::BackLink())};
@@ -88,8 +83,7 @@ public:
     void Form_MouseMove();
     void Label4_MouseMove();
 
-    Image Image1{*this, {.Picture = "album/hub/dolphin.svg", .Left = 80, .Top = 80, .Width = 3855, .Height = 3975,
-                         .Stretch = true, .Border = true}};
+    Image Image1{*this, album::hub::kDolphinPicture};
     // Drawn before the links, whose opaque rectangles then cover them.
     std::vector<std::unique_ptr<Line>> Lines{DrawFrames(*this)};
     Label Label3{*this, {.Caption = "Nuotare con un delfino è un'esperienza piacevole? Certo, ma non è da tutti! "
@@ -112,18 +106,11 @@ public:
     void Label2_Click();
     void Label4_Click();
 
-    Image Image1{*this, {.Picture = "album/hub/futshow.svg", .Left = 120, .Top = 120, .Width = 1935, .Height = 3735,
-                         .Stretch = true, .Border = true}};
+    Image Image1{*this, album::hub::kFairPicture};
     // Drawn before the links, whose opaque rectangles then cover them.
     std::vector<std::unique_ptr<Line>> Lines{DrawFrames(*this)};
-    Label Label3{*this, {.Caption = "FUTURSHOW DI BOLOGNA...", .Left = 2280, .Top = 120, .Width = 5055, .Height = 375,
-                         .ForeColor = Red, .Font = {"Mercurius Script MT Bold", 15.75f, true}}};
-    Label Label6{*this, Text("Il giorno della gita la nostra classe è andata al Futurshow con il Prof. Ghislardi, "
-                             "insieme alla classe Cantrisa e al suo professore Mastrilli; dei nostri mancava "
-                             "solo uno. Ritrovo alla stazione verso le 8.00, arrivo a Bologna verso le 9.15 e "
-                             "alle 10.00 eravamo dentro la fiera, che abbiamo girato fino alle 17.00. "
-                             "Il ritorno con il treno delle 18.00.",
-                             2280, 720, 4815, 1695, Navy)};
+    Label Label3{*this, album::hub::kFairTitle};
+    Label Label6{*this, album::hub::kFairText};
     Label Label1{*this, OpaqueLink(album::hub::EyeLink("Immagini...", 2400, 3600, 1455, 375, Yellow))};
     Label Label2{*this, OpaqueLink(album::hub::EyeLink("Ragazze...", 4200, 4320, 1215, 375, DarkGreen))};
     Label Label4{*this, OpaqueLink(shell::BackLink())};
