@@ -253,20 +253,20 @@ TEST(Exercises, TheMenusStandInTheMenuBarOnlyWithThePage) {
     RunDorvane([](User& u) {
         Esercizi& e = OpenViewer(u);
         EXPECT_TRUE(u.InMenuBar(e.matem));
-        u.Alt(e, 'A');
+        u.Alt('A');
         EXPECT_EQ(u.OpenMenu(), &e.matem);
-        u.Press(e, forms::testing::Key::Escape);
+        u.Press(forms::testing::Key::Escape);
         u.Click(e.Label4);
         EXPECT_FALSE(u.InMenuBar(e.matem));
         // Elsewhere the same letters are the converter's again.
         auto* programma = u.Find<lessons::Programma>();
-        u.Alt(*programma, 'A');
+        u.Alt('A');
         EXPECT_EQ(u.OpenMenu(), nullptr);
         u.Click(programma->Label1);
         u.Click(u.Find<lessons::Quadrivel>()->Label5);
         auto* conv = u.Find<lessons::Converter>();
         ASSERT_NE(conv, nullptr);
-        u.Alt(*conv, 'O');
+        u.Alt('O');
         EXPECT_TRUE(conv->optOctButton.Value.get());
         EXPECT_EQ(u.OpenMenu(), nullptr);
     });

@@ -106,9 +106,9 @@ void Perform(User& u, Converter& c, const Step& s) {
     case Act::Dec: u.Click(c.optDecButton); break;
     case Act::Hex: u.Click(c.optHexButton); break;
     case Act::Oct: u.Click(c.optOctButton); break;
-    case Act::AltDec: u.Alt(c, 'D'); break;
-    case Act::AltHex: u.Alt(c, 'S'); break;
-    case Act::AltOct: u.Alt(c, 'O'); break;
+    case Act::AltDec: u.Alt('D'); break;
+    case Act::AltHex: u.Alt('S'); break;
+    case Act::AltOct: u.Alt('O'); break;
     case Act::Type: u.Type(c.txtNumber, s.arg); break;
     case Act::Empty: Empty(u, c); break;
     // The platform's own paste bypasses the character filter; here the text

@@ -420,19 +420,15 @@ private:
             u.Press(k);
             return;
         }
-        Form* f = AnyOf(r.forms);
-        Log().Add(std::string("press ") + KeyName(k) + " on " + Describe(*f));
-        u.Press(*f, k);
+        Log().Add(std::string("press ") + KeyName(k));
+        u.Press(k);
     }
     // Mostly the letters on show, sometimes one that nothing claims.
     void AccessKey(User& u, const Reach& r) {
         char letter = !r.accessKeys.empty() && Below(4) != 0 ? r.accessKeys[Below(r.accessKeys.size())]
                                                              : char('A' + Below(26));
-        // The keyboard is the active window's, when it takes input.
-        Form* f = u.Active();
-        if (!f || std::find(r.forms.begin(), r.forms.end(), f) == r.forms.end()) f = AnyOf(r.forms);
-        Log().Add(std::string("Alt+") + letter + " on " + Describe(*f));
-        u.Alt(*f, letter);
+        Log().Add(std::string("Alt+") + letter);
+        u.Alt(letter);
     }
     void Close(User& u, const Reach& r) {
         Form* f = AnyOf(r.closable);

@@ -133,7 +133,7 @@ TEST(Exit, TheConfirmationClosesOnlyByItsAnswers) {
         u.Click(u.Find<Starter>()->Label4);
         Quit* q = u.Find<Quit>();
         ASSERT_NE(q, nullptr);
-        u.Press(*q, Key::Escape);
+        u.Press(Key::Escape);
         u.Close(*q);
         // Nor does the container's close box act while it is open.
         u.Close(*u.Find<MDIForm1>());

@@ -123,7 +123,7 @@ void Program::RunPosted() {
         Posted e = std::move(posted_.front());
         posted_.pop_front();
         // A modal window that opened meanwhile takes the input from here on.
-        if (e.form->Loaded() && AcceptsInput(*e.form)) Dispatch(*e.form, e.handler);
+        if (AcceptsInput(*e.form)) Dispatch(*e.form, e.handler);
     }
 }
 
@@ -135,10 +135,9 @@ void Program::UserActivated(Form& f) {
     if (f.Kind() == FormKind::Container)
         for (Form* g : zOrder_)
             if (g->Kind() == FormKind::Page && g->Visible && g->Loaded()) { now = g; break; }
-    // A window that is already the program's active one (the application got
-    // the focus back, a message box closed, the platform confirms a window the
-    // program showed itself) changes nothing.
-    if (!zOrder_.empty() && zOrder_.front() == now) return;
+    // Activation is raised only if this changes the program's active window:
+    // not when the application gets the focus back, a message box closes, or
+    // the platform confirms a window the program showed itself.
     std::erase(zOrder_, now);
     zOrder_.insert(zOrder_.begin(), now);
 }

@@ -75,7 +75,6 @@ public:
     Form* Active() const { return active_; }
 
     std::vector<Form*> LoadedForms() const;
-    std::uint64_t Generation() const { return generation_; }
     void Touch() { ++generation_; }
     int HandlersRunning() const { return running_; }
 

@@ -60,9 +60,6 @@ public:
     // the focus, so that the keys reach it.
     void Type(const Control& box, const std::string& text);
     void Press(const TextBox& box, Key key);
-    // The same as the plain ones: the window named is where the keys should land.
-    void Press(const Form& f, Key key);
-    void Alt(const Form& f, char letter);
     void Close(const Form& f);                           // the window manager's close
     void Pick(const Menu& item);                         // a menu item, from the menu bar
     void Select(const TextBox& box, int start, int length);  // a selection, as with the mouse

@@ -352,16 +352,12 @@ void User::Press(const TextBox& box, Key key) {
     Press(key);
 }
 
-void User::Press(const Form&, Key key) { Press(key); }
-
 void User::Alt(char letter) {
     impl_.Post([letter] {
         KeyToFocus(Qt::Key(Qt::Key_A + (std::toupper(letter) - 'A')), QString(QChar(std::tolower(letter))),
                    Qt::AltModifier);
     });
 }
-
-void User::Alt(const Form&, char letter) { Alt(letter); }
 
 bool User::HasFocus(const Control& c) {
     bool has = false;

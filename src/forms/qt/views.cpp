@@ -908,13 +908,10 @@ bool Sizable(const Form& f) {
 // What a window's view was last given, so that only the program's own
 // changes of place and size reach the window: what the user does to a window
 // with the mouse stays the user's.
-struct Seen {
-    QRect placed;
-};
-std::map<const Form*, Seen> seen;
+std::map<const Form*, QRect> placedBefore;
 
 // Returns whether the window came on the screen at this turn.
-bool SyncForm(Program& p, Form* f, Seen& seen) {
+bool SyncForm(Program& p, Form* f, QRect& before) {
     QWidget* top = nullptr;
     FormView* v = ViewOf(f);
     FrameWindow* frame = frames.count(f) ? frames[f] : nullptr;
@@ -950,7 +947,7 @@ bool SyncForm(Program& p, Form* f, Seen& seen) {
             frame->ShowMenusOf(f);
         }
         QSize client(PxI(f->ClientWidth()), PxI(f->ClientHeight()));
-        if (seen.placed.size() != client) {
+        if (before.size() != client) {
             // The container's menu bar takes its room from the pages; a window
             // of its own keeps its client area below its bar.
             QSize outer = client;
@@ -959,8 +956,8 @@ bool SyncForm(Program& p, Form* f, Seen& seen) {
             else top->setFixedSize(outer);
         }
         QRect placed(PxI(f->Left), PxI(f->Top), client.width(), client.height());
-        if (placed.topLeft() != seen.placed.topLeft() || !seen.placed.isValid()) top->move(placed.topLeft());
-        seen.placed = placed;
+        if (placed.topLeft() != before.topLeft() || !before.isValid()) top->move(placed.topLeft());
+        before = placed;
         if (top->windowTitle() != Q(f->Caption)) top->setWindowTitle(Q(f->Caption));
         if (!f->Icon.Empty() && top->windowIcon().isNull()) {
             QPixmap pm(32, 32);
@@ -999,7 +996,7 @@ bool SyncForm(Program& p, Form* f, Seen& seen) {
 void Sync(Program& p) {
     std::vector<FormView*> cameOn;
     for (Form* f : p.LoadedForms())
-        if (SyncForm(p, f, seen[f])) cameOn.push_back(ViewOf(f));
+        if (SyncForm(p, f, placedBefore[f])) cameOn.push_back(ViewOf(f));
     for (auto& [f, frame] : frames) frame->FitClient();
     // A window that came on the screen takes the keyboard, once every other
     // window that went has gone (a hidden page gives its focus away).
@@ -1010,7 +1007,7 @@ void Sync(Program& p) {
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Detach(Form& f) {
-    seen.erase(&f);
+    placedBefore.erase(&f);
     if (auto it = frames.find(&f); it != frames.end()) {
         it->second->form = nullptr;
         it->second->client->form = nullptr;
