@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/hittest.h"
 #include "forms/picture.h"
 #include "forms/services.h"
 #include "forms/units.h"
@@ -23,6 +24,8 @@ inline Twips ToTwips(double px) { return Twips(px * kTwipsPerPixel); }
 QColor ToQColor(Color c);
 QFont ToQFont(const Font& f);
 QCursor CursorOf(MousePointer p, const Picture& icon = {});
+inline QRectF PxRect(const RectT& r) { return {Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height)}; }
+inline QPointF ModelPoint(QPointF px) { return {px.x() * kTwipsPerPixel, px.y() * kTwipsPerPixel}; }
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void DrawPicture(QPainter& p, const Picture& pic, const QRectF& target, bool stretch);

@@ -7,10 +7,12 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QWidget>
 #include <map>
 #include <utility>
 
+#include "forms/controls.h"
 #include "forms/form.h"
 
 namespace forms::qt {
@@ -42,6 +44,10 @@ protected:
 
 private:
     void SyncWidget(Control* c);
+    QWidget* MakeWidget(Control* c);
+    void SyncTextBox(TextBox* tb, QWidget* w);
+    void SyncRichTextBox(RichTextBox* rb, QTextEdit* e);
+    void SyncOptionButton(OptionButton* ob, QRadioButton* r);
     bool HandleTextKey(class TextBox* tb, QKeyEvent* e);
     bool HandleAccessKey(QKeyEvent* e);
     Control* At(QPointF px) const;
@@ -88,6 +94,13 @@ private:
 
 // The menu bar's action for a menu item, or null when it is not shown.
 QAction* ActionOf(const Menu* m);
+
+// Every loaded window's view, and the windows shown in a frame with a menu bar.
+std::map<const Form*, FormView*>& Views();
+std::map<const Form*, FrameWindow*>& Frames();
+
+// The room a menu bar took in the old container.
+constexpr Twips kMenuBarHeight = 255;
 
 // The view of a loaded window, or null.
 FormView* ViewOf(const Form* f);

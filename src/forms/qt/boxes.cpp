@@ -1,0 +1,220 @@
+// The windowed controls of a window: text boxes, rich-text boxes and option
+// buttons are real widgets, made on first sight and kept in step with the model.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "forms/program.h"
+#include "forms/qt/box_text.h"
+#include "forms/qt/qtutil.h"
+#include "forms/qt/rich_document.h"
+#include "forms/qt/views.h"
+
+namespace forms::qt {
+
+namespace {
+Program& P() { return Program::Current(); }
+}  // namespace
+
+QWidget* FormView::MakeWidget(Control* c) {
+    QWidget* w = nullptr;
+    if (c->Kind() == ControlKind::TextBox) {
+        auto* tb = static_cast<TextBox*>(c);
+        if (tb->MultiLine) {
+            auto* e = new QPlainTextEdit(this);
+            e->setLineWrapMode(QPlainTextEdit::NoWrap);
+            e->setHorizontalScrollBarPolicy(
+                tb->ScrollBars == ScrollBars::Horizontal || tb->ScrollBars == ScrollBars::Both
+                    ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            e->setVerticalScrollBarPolicy(
+                tb->ScrollBars == ScrollBars::Vertical || tb->ScrollBars == ScrollBars::Both
+                    ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            e->setFrameShape(QFrame::StyledPanel);
+            QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, tb, e] {
+                if (pushing_ || !form) return;
+                std::string t = FromWidget(*tb, e->toPlainText());
+                pushedText_[tb] = t;
+                tb->TextEdited(t);
+            });
+            auto readSelection = [this, tb, e] {
+                if (pushing_ || !form) return;
+                QTextCursor cur = e->textCursor();
+                int a = ModelPosition(*tb, cur.selectionStart());
+                int b = ModelPosition(*tb, cur.selectionEnd());
+                tb->SelStart = a;
+                tb->SelLength = b - a;
+                selSeen_[tb] = {a, b - a};
+            };
+            QObject::connect(e, &QPlainTextEdit::selectionChanged, this, readSelection);
+            QObject::connect(e, &QPlainTextEdit::cursorPositionChanged, this, readSelection);
+            e->viewport()->setMouseTracking(true);
+            e->viewport()->installEventFilter(this);
+            w = e;
+        } else {
+            auto* e = new QLineEdit(this);
+            // A one-line box of the platform writes its line at the top,
+            // however high the box is drawn.
+            e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            QObject::connect(e, &QLineEdit::textEdited, this, [this, tb](const QString& q) {
+                if (pushing_ || !form) return;
+                std::string t = q.toStdString();
+                pushedText_[tb] = t;
+                tb->TextEdited(t);
+            });
+            auto readSelection = [this, tb, e] {
+                if (pushing_ || !form) return;
+                tb->SelStart = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+                tb->SelLength = int(e->selectedText().size());
+                selSeen_[tb] = {tb->SelStart, tb->SelLength};
+            };
+            QObject::connect(e, &QLineEdit::selectionChanged, this, readSelection);
+            QObject::connect(e, &QLineEdit::cursorPositionChanged, this, readSelection);
+            w = e;
+        }
+    } else if (c->Kind() == ControlKind::RichTextBox) {
+        auto* rb = static_cast<RichTextBox*>(c);
+        auto* e = new QTextEdit(this);
+        e->setLineWrapMode(QTextEdit::WidgetWidth);
+        QObject::connect(e, &QTextEdit::textChanged, this, [this, rb, e] {
+            if (pushing_ || !form || e->isReadOnly()) return;
+            QString t = e->toPlainText();
+            t.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+            t.replace(QChar(QChar::LineSeparator), QChar('\n'));
+            rb->TextEdited(t.toStdString());
+        });
+        auto readSelection = [this, rb, e] {
+            if (pushing_ || !form) return;
+            QTextCursor cur = e->textCursor();
+            rb->SelStart = cur.selectionStart();
+            rb->SelLength = cur.selectionEnd() - cur.selectionStart();
+            selSeen_[rb] = {rb->SelStart, rb->SelLength};
+        };
+        QObject::connect(e, &QTextEdit::selectionChanged, this, readSelection);
+        QObject::connect(e, &QTextEdit::cursorPositionChanged, this, readSelection);
+        e->viewport()->setMouseTracking(true);
+        e->viewport()->installEventFilter(this);
+        w = e;
+    } else {
+        auto* ob = static_cast<OptionButton*>(c);
+        auto* r = new QRadioButton(this);
+        r->setAutoExclusive(false);
+        r->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(r, &QRadioButton::clicked, this, [this, ob] {
+            if (!form || !P().AcceptsInput(*form)) return;
+            P().Post(*form, [ob] { ob->Value = true; });
+        });
+        w = r;
+    }
+    w->setMouseTracking(true);
+    // A windowed control without a move handler swallows the move: it
+    // must not reach the window beneath it.
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    w->installEventFilter(this);
+    widgets_[c] = w;
+    return w;
+}
+
+void FormView::SyncWidget(Control* c) {
+    QWidget* w = WidgetOf(c);
+    if (!w) w = MakeWidget(c);
+    RectT b = BoundsInForm(*c);
+    w->setGeometry(PxI(b.Left), PxI(b.Top), PxI(b.Width), PxI(b.Height));
+    w->setEnabled(c->Enabled);
+    switch (c->Kind()) {
+    case ControlKind::TextBox: SyncTextBox(static_cast<TextBox*>(c), w); break;
+    case ControlKind::RichTextBox: SyncRichTextBox(static_cast<RichTextBox*>(c), static_cast<QTextEdit*>(w)); break;
+    default: SyncOptionButton(static_cast<OptionButton*>(c), static_cast<QRadioButton*>(w)); break;
+    }
+    w->setVisible(c->Visible && (!c->Container() || c->Container()->Visible));
+}
+
+void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
+    w->setFont(ToQFont(tb->Font));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, ToQColor(tb->BackColor));
+    pal.setColor(QPalette::Text, ToQColor(tb->ForeColor));
+    w->setPalette(pal);
+    auto pushed = pushedText_.find(tb);
+    bool textPushed = pushed == pushedText_.end() || pushed->second != tb->Text.get();
+    if (textPushed) {
+        pushing_ = true;
+        QString q = ForWidget(*tb, tb->Text.get());
+        if (auto* le = qobject_cast<QLineEdit*>(w)) le->setText(q);
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setPlainText(q);
+        pushing_ = false;
+        pushedText_[tb] = tb->Text.get();
+    }
+    if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(tb->Locked);
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(tb->Locked);
+    // A selection the program set (or the caret at the start, after the
+    // program wrote the text) is applied once; afterwards the widget's
+    // own caret and selection are the box's.
+    std::pair<int, int> sel{tb->SelStart, tb->SelLength};
+    if (textPushed || selSeen_[tb] != sel) {
+        pushing_ = true;
+        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+            int n = int(le->text().size());
+            int a = std::clamp(sel.first, 0, n), b = std::clamp(sel.first + sel.second, a, n);
+            if (b > a) le->setSelection(a, b - a);
+            else le->setCursorPosition(a);
+        } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+            int n = pe->document()->characterCount() - 1;
+            int a = std::clamp(ViewPosition(*tb, sel.first), 0, n);
+            int b = std::clamp(ViewPosition(*tb, sel.first + sel.second), a, n);
+            QTextCursor cur = pe->textCursor();
+            cur.setPosition(a);
+            cur.setPosition(b, QTextCursor::KeepAnchor);
+            pe->setTextCursor(cur);
+            if (textPushed) {
+                pe->horizontalScrollBar()->setValue(0);
+                pe->verticalScrollBar()->setValue(0);
+            }
+        }
+        pushing_ = false;
+        selSeen_[tb] = sel;
+    }
+}
+
+void FormView::SyncRichTextBox(RichTextBox* rb, QTextEdit* e) {
+    e->setReadOnly(rb->Locked);
+    e->setVerticalScrollBarPolicy(rb->ScrollBars == ScrollBars::Vertical || rb->ScrollBars == ScrollBars::Both
+                                      ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    if (richVersion_[rb] != rb->Version) {
+        richVersion_[rb] = rb->Version;
+        pushing_ = true;
+        FillDocument(e, rb->Document);
+        pushing_ = false;
+    }
+    // As for a text box: the program's selection (a word found) is
+    // applied once, within the document, then the user's caret rules.
+    std::pair<int, int> sel{rb->SelStart, rb->SelLength};
+    if (selSeen_[rb] != sel) {
+        pushing_ = true;
+        int n = e->document()->characterCount() - 1;
+        int a = std::clamp(sel.first, 0, n), b = std::clamp(sel.first + sel.second, a, n);
+        QTextCursor cur = e->textCursor();
+        cur.setPosition(a);
+        cur.setPosition(b, QTextCursor::KeepAnchor);
+        e->setTextCursor(cur);
+        pushing_ = false;
+        selSeen_[rb] = sel;
+    }
+}
+
+void FormView::SyncOptionButton(OptionButton* ob, QRadioButton* r) {
+    if (r->text() != Q(ob->Caption)) {
+        r->setText(Q(ob->Caption));
+        // The access key is the window's to handle, at the moment it is pressed.
+        r->setShortcut(QKeySequence());
+    }
+    r->setFont(ToQFont(ob->Font));
+    QString sheet = QStringLiteral("QRadioButton { background-color: %1; color: %2; }")
+                        .arg(ToQColor(ob->BackColor).name(), ToQColor(ob->ForeColor).name());
+    if (r->styleSheet() != sheet) r->setStyleSheet(sheet);
+    r->setChecked(ob->Value.get());
+}
+
+}  // namespace forms::qt
