@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 #include "forms/files.h"
@@ -175,8 +176,15 @@ TEST(Exercises, AFailedExportKeepsAnEarlierFileWhole) {
     });
 }
 
+// Runs a part as whoever runs the tests (root in CI) and as an ordinary user.
+void AsThisUserAndUnprivileged(const std::function<void()>& part) {
+    part();
+    unprivileged::Run(part);
+}
+
+// A file whose permissions let nobody write it is read-only to root as well.
 TEST(Exercises, AnExistingFileThatMayNotBeWrittenIsRefusedAndLeftAsItWas) {
-    unprivileged::Run([] {
+    AsThisUserAndUnprivileged([] {
         Options o;
         o.Files["consegna.c"] = "versione consegnata";
         RunDorvane([](User& u) {
@@ -193,6 +201,50 @@ TEST(Exercises, AnExistingFileThatMayNotBeWrittenIsRefusedAndLeftAsItWas) {
             EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0444));
             EXPECT_EQ(e.text.Text.get(), "sovrascrivo");
         }, o);
+    });
+}
+
+// The export writes into the file that is there: a name of it elsewhere
+// shows the new text, and a folder that takes no new file does not stop it.
+TEST(Exercises, AnExportWritesIntoTheFileThatIsThere) {
+    AsThisUserAndUnprivileged([] {
+        Options o;
+        o.Files["consegne/prog.c"] = "la versione di ieri, piu' lunga";
+        RunDorvane([](User& u) {
+            namespace fs = std::filesystem;
+            auto target = u.Dir() / "consegne" / "prog.c";
+            fs::create_hard_link(target, u.Dir() / "copia.c");
+            fs::permissions(u.Dir() / "consegne", fs::perms(0555));
+            Esercizi& e = OpenViewer(u);
+            u.Type(e.text, "oggi");
+            u.AnswerSave(target.string());
+            u.Click(e.Label1);
+            EXPECT_TRUE(u.Messages().empty());
+            EXPECT_EQ(ReadAll(target), "oggi\r\n");
+            EXPECT_EQ(ReadAll(u.Dir() / "copia.c"), "oggi\r\n");
+            fs::permissions(u.Dir() / "consegne", fs::perms(0755));
+        }, o);
+    });
+}
+
+// What is no plain file gets the message at once, and stays as it was.
+TEST(Exercises, AnExportOntoWhatIsNoPlainFileSaysItFailed) {
+    RunDorvane([](User& u) {
+        namespace fs = std::filesystem;
+        ASSERT_EQ(::mkfifo((u.Dir() / "tubo.c").c_str(), 0666), 0);
+        fs::create_directory(u.Dir() / "cartella.c");
+        Esercizi& e = OpenViewer(u);
+        u.Type(e.text, "testo");
+        for (const std::string name : {"tubo.c", "cartella.c", "/dev/null"}) {
+            SCOPED_TRACE(name);
+            size_t before = u.Messages().size();
+            u.AnswerSave(name);
+            u.Click(e.Label1);
+            ASSERT_EQ(u.Messages().size(), before + 1);
+            EXPECT_EQ(u.Messages().back().Text, kError);
+        }
+        EXPECT_TRUE(fs::is_fifo(u.Dir() / "tubo.c"));
+        EXPECT_TRUE(fs::is_empty(u.Dir() / "cartella.c"));
     });
 }
 

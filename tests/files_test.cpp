@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "unprivileged.h"
@@ -132,32 +138,174 @@ TEST_F(ReplaceFileTest, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOn
     EXPECT_EQ(fs::status(dir / "nuovo.c").permissions(), fs::perms(0640));
 }
 
+// Nothing that is no plain file is opened: a FIFO without a reader, a folder
+// and a device are refused at once, also through a link.
 TEST_F(ReplaceFileTest, WhatIsNoPlainFileIsLeftAlone) {
+    namespace fs = std::filesystem;
     auto fifo = dir / "tubo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
-    EXPECT_FALSE(forms::ReplaceFile(fifo, "x"));
-    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    fs::create_directory(dir / "cartella");
+    fs::create_symlink(fifo, dir / "verso_il_tubo");
+    fs::create_symlink("/dev/null", dir / "nulla");
+    for (const char* name : {"tubo", "cartella", "verso_il_tubo", "nulla"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(forms::ReplaceFile(dir / name, "x"));
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_empty(dir / "cartella"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
-// Replacing goes through the folder, where this user may write; the file
-// itself is read-only to this user, and stays as it was.
-TEST(ReplaceFileRefused, AFileThisUserMayNotWriteIsLeftWhole) {
-    unprivileged::Run([] {
+// A write cut short (here by a limit on the size of files, as a full disk
+// would cut it) is a failure, and the old text is whole again afterwards;
+// a new file that could not be written whole is not left behind.
+TEST_F(ReplaceFileTest, AWriteCutShortFailsAndKeepsTheOldText) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> old;
+    };
+    const Case cases[] = {
+        {"old text shorter", std::string("vecchio testo")},
+        {"old text longer", std::string(200, 'v')},
+        {"no old file", std::nullopt},
+    };
+    auto* before = std::signal(SIGXFSZ, SIG_IGN);  // the write fails rather than ends the process
+    rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto target = dir / "lungo.c";
+        std::filesystem::remove(target);
+        if (c.old) std::ofstream(target, std::ios::binary) << *c.old;
+        rlimit limit = saved;
+        limit.rlim_cur = 50;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool ok = forms::ReplaceFile(target, std::string(100, 'n'));
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_FALSE(ok);
+        if (c.old) {
+            EXPECT_EQ(Read(target), *c.old);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(target));
+        }
+    }
+    std::signal(SIGXFSZ, before);
+}
+
+// Runs a part as whoever runs the tests (root in CI) and as an ordinary user.
+void AsThisUserAndUnprivileged(const std::function<void()>& part) {
+    part();
+    unprivileged::Run(part);
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file whose permissions let nobody write it is refused, root included,
+// and so is a link to it.
+TEST(ReplaceFileRefused, AFileNobodyMayWriteIsLeftWholeForEveryUser) {
+    AsThisUserAndUnprivileged([] {
+        namespace fs = std::filesystem;
         char tmpl[] = "/tmp/replace-refused-XXXXXX";
-        std::filesystem::path dir = ::mkdtemp(tmpl);
-        auto target = dir / "sola_lettura.c";
-        std::ofstream(target) << "originale";
-        ::chmod(target.c_str(), 0444);
-        auto link = dir / "collegamento.c";
-        std::filesystem::create_symlink(target, link);
-        EXPECT_FALSE(forms::ReplaceFile(target, "nuovo"));
-        EXPECT_FALSE(forms::ReplaceFile(link, "nuovo"));
-        std::ifstream in(target, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "originale");
-        EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0444));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
-        std::filesystem::remove_all(dir);
+        fs::path dir = ::mkdtemp(tmpl);
+        for (unsigned mode : {0444u, 0400u, 0555u, 0000u}) {
+            SCOPED_TRACE(mode);
+            auto target = dir / "sola_lettura.c";
+            fs::remove(target);
+            std::ofstream(target) << "originale";
+            ::chmod(target.c_str(), mode);
+            auto link = dir / "collegamento.c";
+            fs::remove(link);
+            fs::create_symlink(target, link);
+            EXPECT_FALSE(forms::ReplaceFile(target, "nuovo"));
+            EXPECT_FALSE(forms::ReplaceFile(link, "nuovo"));
+            EXPECT_EQ(fs::status(target).permissions(), fs::perms(mode));
+            ::chmod(target.c_str(), 0644);
+            EXPECT_EQ(ReadAll(target), "originale");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2);
+        fs::remove_all(dir);
     });
+}
+
+// An existing file is written where it is: it stays the same file, so that
+// its other names see the new text, and its folder need not take new files.
+TEST(ReplaceFileInPlace, TheFileStaysTheSameAndItsFolderNeedNotBeWritable) {
+    AsThisUserAndUnprivileged([] {
+        namespace fs = std::filesystem;
+        char tmpl[] = "/tmp/replace-in-place-XXXXXX";
+        fs::path dir = ::mkdtemp(tmpl);
+        auto name = dir / "prog.c", other = dir / "altro_nome.c";
+        std::ofstream(name) << "una versione piuttosto lunga";
+        fs::create_hard_link(name, other);
+        struct stat before {};
+        ::stat(name.c_str(), &before);
+        ::chmod(dir.c_str(), 0555);
+        EXPECT_TRUE(forms::ReplaceFile(name, "breve"));
+        EXPECT_EQ(ReadAll(name), "breve");
+        EXPECT_EQ(ReadAll(other), "breve");
+        struct stat after {};
+        ::stat(name.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+        ::chmod(dir.c_str(), 0755);
+        fs::remove_all(dir);
+    });
+}
+
+// Folders made once by root for the part an ordinary user runs, which runs in
+// a fresh run of the test and finds them through the environment.
+std::filesystem::path RootsFolders() {
+    if (const char* made = std::getenv("REPLACE_TEST_FOLDERS")) return made;
+    char tmpl[] = "/tmp/replace-shared-XXXXXX";
+    std::filesystem::path dir = ::mkdtemp(tmpl);
+    ::chmod(dir.c_str(), 0755);
+    ::setenv("REPLACE_TEST_FOLDERS", dir.c_str(), 1);
+    return dir;
+}
+
+// Files an ordinary user may write, in folders where that user may make no
+// file: the user's own file in a folder of root's, and root's file open to
+// all in a shared folder with the sticky bit (as /tmp is), where no user may
+// take away or replace another's file.
+TEST(ReplaceFileInPlace, AFileThisUserMayWriteIsWrittenInAFolderOfAnotherUser) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of two users";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) GTEST_SKIP() << "no unprivileged user";
+    const uid_t nobodyUid = nobody->pw_uid;
+    fs::path dir = RootsFolders();
+    fs::create_directory(dir / "di_root");
+    auto own = dir / "di_root" / "mio.c";
+    std::ofstream(own) << "vecchio";
+    ::chown(own.c_str(), nobodyUid, nobody->pw_gid);
+    ::chmod(own.c_str(), 0644);
+    fs::create_directory(dir / "comune");
+    ::chmod((dir / "comune").c_str(), 01777);
+    auto shared = dir / "comune" / "di_tutti.c";
+    std::ofstream(shared) << "vecchio";
+    ::chmod(shared.c_str(), 0666);
+    unprivileged::Run([&] {
+        EXPECT_TRUE(forms::ReplaceFile(own, "nuovo"));
+        EXPECT_TRUE(forms::ReplaceFile(shared, "nuovo"));
+    });
+    struct Case {
+        fs::path file;
+        uid_t owner;
+        unsigned mode;
+    };
+    for (const Case& c : {Case{own, nobodyUid, 0644}, Case{shared, 0, 0666}}) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(ReadAll(c.file), "nuovo");
+        struct stat st {};
+        ::stat(c.file.c_str(), &st);
+        EXPECT_EQ(st.st_uid, c.owner);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+    }
+    ::unsetenv("REPLACE_TEST_FOLDERS");
+    fs::remove_all(dir);
 }
 
 }  // namespace

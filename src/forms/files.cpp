@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 #include <cerrno>
-#include <chrono>
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -144,69 +144,81 @@ std::optional<std::filesystem::path> FollowLinks(std::filesystem::path p) {
     return std::nullopt;  // a loop of links
 }
 
-// A new file beside the target, created as any new file is (the usual
-// permissions, those the folder and the umask give), open for writing.
-int CreateBeside(const std::filesystem::path& target, std::string& name) {
-    static unsigned counter = 0;
-    std::filesystem::path dir = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        unsigned tag = static_cast<unsigned>(::getpid()) * 2654435761u ^ ++counter * 40503u ^
-                       static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x", tag);
-        name = (dir / ("." + target.filename().string() + suffix)).string();
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+bool WriteAt(int fd, std::string_view bytes, off_t at) {
+    while (!bytes.empty()) {
+        ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        p += n;
-        left -= static_cast<size_t>(n);
+        bytes.remove_prefix(static_cast<size_t>(n));
+        at += n;
     }
     return true;
+}
+
+bool ReadAt(int fd, std::string& out, size_t size) {
+    out.resize(size);
+    size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(fd, out.data() + done, size - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A new file, as any new file is made (the usual permissions, those the
+// folder and the umask give). A failed write takes it away again.
+bool Create(const std::filesystem::path& target, std::string_view bytes) {
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAt(fd, bytes, 0) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) ::unlink(target.c_str());
+    return ok;
+}
+
+// An existing file is written where it is, as opening it for writing does:
+// it stays the same file (its other links, its owner and permissions), and
+// its folder need not let this user make files. The bytes the new text
+// covers are kept first, so that a write that fails puts them back.
+bool Overwrite(const std::filesystem::path& target, std::string_view bytes) {
+    // Nonblocking: should the name have become a FIFO since it was looked
+    // at, the opening must not wait for its other end.
+    int fd = ::open(target.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const bool readable = fd >= 0;
+    if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat old {};
+    // A file whose permissions let nobody write it is read-only to root too:
+    // root's power to write it anyway is not the user's wish.
+    bool ok = ::fstat(fd, &old) == 0 && S_ISREG(old.st_mode) && (old.st_mode & 0222) != 0;
+    std::string kept;
+    if (ok && readable) ok = ReadAt(fd, kept, std::min(static_cast<size_t>(old.st_size), bytes.size()));
+    // Room for the whole text first, where the file system can promise it:
+    // a full disk then refuses before the file is touched.
+    if (ok && !bytes.empty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0)
+        ok = errno != ENOSPC && errno != EDQUOT && errno != EFBIG;
+    if (ok && !(WriteAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0)) {
+        // A file this user may not read cannot get its bytes back.
+        if (readable && WriteAt(fd, kept, 0) && ::ftruncate(fd, old.st_size) == 0) (void)::fsync(fd);
+        ok = false;
+    }
+    if (::close(fd) != 0) ok = false;
+    return ok;
 }
 
 }  // namespace
 
 bool ReplaceFile(const std::filesystem::path& name, std::string_view bytes) {
     if (name.empty() || name.filename().empty()) return false;
-    auto found = FollowLinks(name);
-    if (!found) return false;
-    const std::filesystem::path& target = *found;
-    // An existing file is replaced only where it could have been opened for
-    // writing: the replacement must not get round what the file system refuses.
-    struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists) {
-        if (!S_ISREG(old.st_mode)) return false;
-        int probe = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (probe < 0) return false;
-        ::close(probe);
-    } else if (errno != ENOENT) {
-        return false;
-    }
-    std::string temp;
-    int fd = CreateBeside(target, temp);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (ok && exists) {
-        // The file keeps what it was: its permissions, and its owner where
-        // this user may give it back.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    }
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    // What is no plain file (a folder, a FIFO, a device) is never opened:
+    // opening one may wait, or do something of its own.
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0) return S_ISREG(st.st_mode) && Overwrite(name, bytes);
+    if (errno != ENOENT) return false;
+    auto target = FollowLinks(name);
+    return target && Create(*target, bytes);
 }
 
 void ReportFileProblem(const std::string& what, const std::string& name) {

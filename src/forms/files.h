@@ -33,13 +33,16 @@ std::optional<std::uintmax_t> FileLen(const std::string& name);
 std::optional<std::string> ReadTextFile(const std::string& name);
 std::optional<std::string> ReadBytes(const std::string& name);
 
-// Writes bytes so that the target is either replaced whole or left untouched:
-// the bytes go to a temporary file in the same folder, which then takes the
-// target's place. It writes only where opening the target for writing would
-// have: an existing file this user may not write, or that is no plain file,
-// is refused. A symbolic link is written through (the file it leads to gets
-// the bytes, the link stays); a replaced file keeps its permissions and, where
-// it may, its owner; a new file gets the usual permissions.
+// Writes bytes as the whole content of a file, as opening it for writing
+// would: a new file is made with the usual permissions; an existing one is
+// written where it is and stays the same file (its other links, owner and
+// permissions), whatever its folder allows. What opening it for writing would
+// refuse is refused, and so is a file whose permissions let nobody write it,
+// even where root could; what is no plain file is not opened at all. A
+// symbolic link is written through. On any failure the result is false and
+// the old content is left whole: a new file is taken away again, and an
+// existing one gets back the bytes the write had covered (if this user may
+// read them).
 bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
 
 // One line on stderr about a file that could not be used.

@@ -25,9 +25,9 @@ const Esercizi::Edition kViewer = {
 
 namespace {
 
-// Writes the text, then CR LF, in the disc's code page. The file is replaced
-// only once the whole text is written, so a failure never costs an old file,
-// and a text the code page cannot hold is refused rather than changed.
+// Writes the text, then CR LF, in the disc's code page. A failure leaves an
+// old file as it was, and a text the code page cannot hold is refused rather
+// than changed.
 bool Export(const std::string& name, const std::string& text) {
     if (name.empty()) return false;
     auto bytes = forms::ToCp1252(text + "\r\n");
