@@ -23,6 +23,7 @@ struct Options {
     std::map<std::string, std::string> Files;  // name -> bytes, in the current directory
     std::vector<std::string> DiscFiles;        // files copied from the sample disc
     std::map<std::string, std::string> Settings;  // the settings store
+    bool RealSettings = false;  // the desktop's settings store of the program instead
     bool ProgramsStart = true;  // whether starting another program succeeds
     MediaDevices* RealMedia = nullptr;  // real devices that the media commands also go to
 };

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -9,10 +10,12 @@
 
 #include "forms/media.h"
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "forms/qt/qtutil.h"
 #include "forms/run.h"
@@ -54,13 +57,29 @@ std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::pa
     return dialog.selectedFiles().first().toStdString();
 }
 
+std::string SettingsStore::Value(const std::string& key, const std::string& fallback) {
+    QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ClassDisc/" +
+                   Q(program_) + ".conf";
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (!told_) std::fprintf(stderr, "settings %s: not a plain file, ignored\n", qPrintable(path));
+        told_ = true;
+        return fallback;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    return settings.value(Q(key), Q(fallback)).toString().toStdString();
+}
+
 }  // namespace qt
 
 namespace {
 
 class DesktopServices : public Services {
 public:
-    DesktopServices() : dir_(std::filesystem::current_path()) { timer_.setSingleShot(true); }
+    explicit DesktopServices(const std::string& program)
+        : dir_(std::filesystem::current_path()), settings_(program) {
+        timer_.setSingleShot(true);
+    }
 
     double Now() override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
@@ -112,17 +131,15 @@ public:
                                        QString::fromStdString(dir_.string()));
     }
 
-    // The settings live in the desktop's usual place for the program
-    // (~/.config/ClassDisc/<program>.conf); nothing is written there.
     std::string Setting(const std::string& key, const std::string& fallback) override {
-        QSettings settings(QStringLiteral("ClassDisc"), QCoreApplication::applicationName());
-        return settings.value(qt::Q(key), qt::Q(fallback)).toString().toStdString();
+        return settings_.Value(key, fallback);
     }
 
 private:
     std::filesystem::path dir_;
     QTimer timer_;
     MediaDevices media_;
+    qt::SettingsStore settings_;
 };
 
 // For the run script on a machine without a display: a picture of the screen
@@ -148,7 +165,7 @@ int RunMain(const Definition& def, int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(qt::Q(def.Title));
-    DesktopServices services;
+    DesktopServices services(def.Title);
     Program program(def, services);
     ScheduleScreenshot();
     program.Run();

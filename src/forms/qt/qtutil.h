@@ -35,4 +35,18 @@ void DrawPicture(QPainter& p, const Picture& pic, const QRectF& target, bool str
 QStringList NameFilters(const std::string& filter);
 std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir);
 
+// The desktop's settings store of a program, read and never written: the file
+// ~/.config/ClassDisc/<program>.conf (under $XDG_CONFIG_HOME where it is set).
+// A settings file that is no plain file (a FIFO would keep its reader waiting
+// for a writer) is ignored, with one line on stderr: the defaults apply.
+class SettingsStore {
+public:
+    explicit SettingsStore(std::string program) : program_(std::move(program)) {}
+    std::string Value(const std::string& key, const std::string& fallback);
+
+private:
+    std::string program_;
+    bool told_ = false;
+};
+
 }  // namespace forms::qt

@@ -87,7 +87,9 @@ struct User::Impl : Services {
         started.push_back(program.string());
         return options.ProgramsStart;
     }
+    std::optional<qt::SettingsStore> realSettings;
     std::string Setting(const std::string& key, const std::string& fallback) override {
+        if (realSettings) return realSettings->Value(key, fallback);
         auto it = options.Settings.find(key);
         return it == options.Settings.end() ? fallback : it->second;
     }
@@ -505,6 +507,7 @@ void Run(const Definition& def, const Options& options, const std::function<void
     User::Impl impl;
     impl.options = options;
     impl.clock = options.StartTime;
+    if (options.RealSettings) impl.realSettings.emplace(def.Title);
     char tmpl[] = "/tmp/forms-test-XXXXXX";
     impl.dir = ::mkdtemp(tmpl);
     for (const auto& [name, bytes] : options.Files) {
