@@ -1,9 +1,10 @@
 // What the user sees and what the keyboard reaches, read off the screen the
 // windows were painted on (not off their models): timed displays painted
-// during their pauses with no input, the keyboard with a window as soon as it
-// shows, selections that stay the user's, the program's own activation
-// between its windows, the container's scroll bars and its size under a menu
-// bar, and the end of a program whose container goes.
+// during their pauses with no input, pictures whole inside their borders,
+// the keyboard with a window as soon as it shows, selections that stay the
+// user's, the program's own activation between its windows, the container's
+// scroll bars and its size under a menu bar, and the end of a program whose
+// container goes.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -20,6 +21,7 @@
 #include "arrays/arrays_chapter.h"
 #include "arrays/quiz.h"
 #include "arrays/sorting.h"
+#include "bitmaps.h"
 #include "editions/earlier/program.h"
 #include "editions/runtime4/album.h"
 #include "editions/runtime4/anim_sorts.h"
@@ -29,6 +31,10 @@
 #include "editions/runtime4/starter.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "lessons/algoritmi.h"
+#include "lessons/c6.h"
+#include "lessons/c_chapter.h"
+#include "lessons/cicli.h"
 #include "lessons/converter.h"
 #include "lessons/esercizi.h"
 #include "lessons/number_pages.h"
@@ -141,6 +147,56 @@ TEST(Screen, AQuizExplanationIsPaintedWhileThePointerRestsOnItsResult) {
         EXPECT_TRUE(u.ScreenShowsModel(q));
         EXPECT_EQ(u.ScreenPixels(q.spiega, q.spiega.ForeColor), 0);
     });
+}
+
+// --- pictures in bordered boxes ---
+
+TEST(Screen, ABorderedBoxShowsEveryPixelOfItsPictureWithTheBorderAroundIt) {
+    struct Box {
+        const char* what;
+        const char* file;
+        std::function<const Image&(User&)> open;
+    };
+    const Box boxes[] = {
+        {"the do-while flowchart of the loops window", "while2.bmp", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label1);
+             u.Click(u.Find<lessons::Programma>()->Label2);
+             u.Click(u.Find<lessons::Algoritmi>()->Label5);
+             lessons::Cicli& c = Must(u.Find<lessons::Cicli>(), "the loops window");
+             u.Click(c.Label3);
+             u.Click(c.Image1);
+             return c.imax;
+         }},
+        {"the while example of the C loops page", "c6_1.bmp", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label1);
+             u.Click(u.Find<lessons::Programma>()->Label5);
+             u.Click(u.Find<lessons::C1>()->Label7);
+             lessons::C6& c = Must(u.Find<lessons::C6>(), "the C loops page");
+             u.Click(c.i1);
+             return c.postima;
+         }},
+        {"the first part of the insertion sort", "inserz1.bmp", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label1);
+             u.Click(u.Find<lessons::Programma>()->Label3);
+             u.Click(u.Find<arrays::arrays>()->Label7);
+             arrays::Inserzione& w = Must(u.Find<arrays::Inserzione>(), "the insertion lesson");
+             u.Click(w.Label1);
+             return w.imas;
+         }},
+    };
+    const int w = 60, h = 40;
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        Options o;
+        o.Files[b.file] = bitmaps::Solid(w, h, Magenta);
+        RunDorvane([&](User& u) {
+            const Image& box = b.open(u);
+            ASSERT_TRUE(box.Visible);
+            ASSERT_TRUE(box.Border);
+            EXPECT_EQ(u.ScreenPixels(box, Magenta), w * h);
+            EXPECT_EQ(u.ScreenPixels(box, Black), 2 * (w + 2) + 2 * h);
+        }, o);
+    }
 }
 
 // --- the keyboard ---
