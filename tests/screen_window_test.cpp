@@ -199,6 +199,42 @@ TEST(Screen, ABorderedBoxShowsEveryPixelOfItsPictureWithTheBorderAroundIt) {
     }
 }
 
+TEST(Screen, TheMergeLessonShowsOneDrawingOfItsFirstPartBeforeAndAfterTheSecond) {
+    Options o;
+    o.DiscFiles = {"fus1.bmp", "fus2.bmp"};
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Label3);
+        u.Click(u.Find<arrays::arrays>()->Label8);
+        arrays::Fusione& w = Must(u.Find<arrays::Fusione>(), "the merge lesson");
+        // The chart's box as the window shows it.
+        auto shot = [&] {
+            QImage img;
+            u.Do([&] {
+                QRect box = forms::qt::ViewOf(&w)->RectOf(w.imax);
+                img = forms::qt::ViewOf(&w)->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+            });
+            return img;
+        };
+        const QImage stored = shot();
+        u.Click(w.l2);
+        u.Click(w.l1);
+        ASSERT_EQ(w.imax.Picture.Source, "fus1.bmp");
+        const QImage fromDisc = shot();
+        ASSERT_EQ(stored.size(), fromDisc.size());
+        // The same chart, lettering and all: only the odd edge pixel of the
+        // disc's 256-colour copy differs, never the strokes of a letter.
+        int differ = 0;
+        for (int y = 0; y < stored.height(); ++y)
+            for (int x = 0; x < stored.width(); ++x) {
+                QColor a = stored.pixelColor(x, y), b = fromDisc.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96)
+                    ++differ;
+            }
+        EXPECT_LT(differ, 100);
+    }, o);
+}
+
 // --- the keyboard ---
 
 TEST(Keyboard, TheConverterReachedByClicksTakesDigitsAndAccessKeysAtOnce) {
