@@ -3,8 +3,8 @@
 // during their pauses with no input, pictures whole inside their borders,
 // the keyboard with a window as soon as it shows, selections that stay the
 // user's, the program's own activation between its windows, the container's
-// scroll bars and its size under a menu bar, and the end of a program whose
-// container goes.
+// scroll bars, where a page comes into view and the container's size under a
+// menu bar, and the end of a program whose container goes.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -72,6 +72,16 @@ QSize WindowSize(User& u) {
     QSize s;
     u.Do([&] { s = forms::qt::WindowOf(Program::Current().ContainerForm())->size(); });
     return s;
+}
+
+// Where a page's top-left corner stands in the container's client area, in pixels.
+QPoint PageOrigin(User& u, const Form& page) {
+    QPoint at(-1, -1);
+    u.Do([&] {
+        auto* area = forms::qt::WindowOf(Program::Current().ContainerForm())->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        if (auto* v = forms::qt::ViewOf(&page); v && area) at = v->mapTo(area->viewport(), QPoint(0, 0));
+    });
+    return at;
 }
 
 bool ScrollBarShown(User& u) {
@@ -366,6 +376,43 @@ TEST(Windows, ThePageOfADemonstrationScrollsWhenItOutgrowsTheContainer) {
         EXPECT_TRUE(Must(u.Find<r4::array>(), "the arrays page").Visible);
         EXPECT_FALSE(ScrollBarShown(u));
     });
+}
+
+TEST(Windows, APageComesIntoViewAtTheTopLeftHoweverThePageBeforeWasScrolled) {
+    struct Demo {
+        const char* what;
+        Label r4::array::*link;
+        std::function<const Label&(User&)> run;  // runs the demonstration; the page's back link
+    };
+    const Demo demos[] = {
+        {"bubble sort", &r4::array::Label4, [](User& u) -> const Label& {
+             r4::Bubble& page = Must(u.Find<r4::Bubble>(), "the bubble page");
+             u.Click(page.Label2);
+             u.Click(Must(u.Find<r4::bubblas>(), "the demonstration").Label9);
+             return page.Label4;
+         }},
+        {"selection sort", &r4::array::Label3, [](User& u) -> const Label& {
+             r4::Ripple& page = Must(u.Find<r4::Ripple>(), "the ripple page");
+             u.Click(page.Label2);
+             u.Click(Must(u.Find<r4::ripplas>(), "the demonstration").Label9);
+             return page.Label4;
+         }},
+    };
+    for (const Demo& d : demos) {
+        SCOPED_TRACE(d.what);
+        RunQuadrivels([&](User& u) {
+            u.Click(u.Find<r4::Starter>()->Label1);
+            u.Click(u.Find<r4::Programma>()->Label3);
+            u.Click(u.Find<r4::array>()->*d.link);
+            const Label& back = d.run(u);
+            ASSERT_TRUE(ScrollBarShown(u));
+            // The user scrolls down to the back link, which leads back.
+            u.Click(back);
+            r4::array& index = Must(u.Find<r4::array>(), "the arrays page");
+            ASSERT_TRUE(index.Visible);
+            EXPECT_EQ(PageOrigin(u, index), QPoint(0, 0));
+        });
+    }
 }
 
 TEST(Windows, TheExercisesWindowOfTheVersion4BuildHasItsMenuBar) {
