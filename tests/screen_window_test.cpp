@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -308,6 +310,46 @@ TEST(Keyboard, TheGateBoxEditsNormallyAfterAGrantedAccess) {
         u.Type("xy");
         EXPECT_EQ(gate.RichTextBox1.Text.get(), "laxy");
     }, o);
+}
+
+TEST(Keyboard, TheGateBoxKeepsItsOneLineInViewWithNoScrollBar) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label2);
+        u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+        album::Pass& gate = Must(u.Find<album::Pass>(), "the gate");
+        struct Seen {
+            bool bars = true, caretInView = false, oneLine = false;
+        };
+        auto look = [&] {
+            Seen s;
+            u.Do([&] {
+                auto* e = qobject_cast<QTextEdit*>(forms::qt::ViewOf(&gate)->WidgetOf(&gate.RichTextBox1));
+                if (!e) return;
+                s.bars = e->verticalScrollBar()->isVisible() || e->horizontalScrollBar()->isVisible();
+                s.caretInView = e->viewport()->rect().contains(e->cursorRect());
+                // The text's end stands on the line of its start.
+                QTextCursor first(e->document()), last(e->document());
+                last.movePosition(QTextCursor::End);
+                s.oneLine = e->cursorRect(last).top() == e->cursorRect(first).top();
+            });
+            return s;
+        };
+        u.Click(gate.RichTextBox1);
+        for (int i = 0; i < 8; ++i) u.Press(Key::Tab);
+        u.Type(gate.RichTextBox1, "la parola segreta non la ricordo proprio");
+        ASSERT_EQ(gate.RichTextBox1.Text.get().substr(0, 8), std::string(8, '\t'));
+        Seen typed = look();
+        EXPECT_FALSE(typed.bars);
+        EXPECT_TRUE(typed.oneLine);
+        EXPECT_TRUE(typed.caretInView);
+        // A refused word empties the box: still no bar, the caret at the start in view.
+        u.Click(gate.Label1);
+        ASSERT_EQ(gate.RichTextBox1.Text.get(), "");
+        Seen emptied = look();
+        EXPECT_FALSE(emptied.bars);
+        EXPECT_TRUE(emptied.caretInView);
+    });
 }
 
 TEST(Keyboard, ADoubleClickOnAStepIconStepsOnce) {
