@@ -206,11 +206,13 @@ TEST(C6Examples, EachPictureOpensItsExampleAndTheReturnIconBringsTheListBack) {
             EXPECT_TRUE(c.postima.Visible);
             EXPECT_EQ(c.postima.Picture.Source, e.file);
             ASSERT_FALSE(c.postima.Picture.Empty());
-            // The box takes the picture's own size from its corner.
+            // The box takes the picture's own size from its corner, with its
+            // border around it, and ends where the explanation begins.
             EXPECT_EQ(c.postima.Left, 360);
             EXPECT_EQ(c.postima.Top, 1080);
-            EXPECT_EQ(c.postima.ShownWidth(), c.postima.Picture.PixelWidth * kTwipsPerPixel);
-            EXPECT_EQ(c.postima.ShownHeight(), c.postima.Picture.PixelHeight * kTwipsPerPixel);
+            EXPECT_EQ(c.postima.ShownWidth(), c.postima.Picture.PixelWidth * kTwipsPerPixel + 2 * Image::kBorderWidth);
+            EXPECT_EQ(c.postima.ShownHeight(), c.postima.Picture.PixelHeight * kTwipsPerPixel + 2 * Image::kBorderWidth);
+            EXPECT_LE(c.postima.Left + c.postima.ShownWidth(), c.lax.Left);
             EXPECT_TRUE(c.lax.Visible);
             EXPECT_EQ(c.lax.Caption.substr(0, e.begins.size()), e.begins);
             EXPECT_GT(c.lax.Caption.size(), e.begins.size() + 100);

@@ -131,10 +131,10 @@ TEST(CicliTopics, EachLinkShowsItsTextThenTheIconSwapsInItsFlowchart) {
             ExpectText(c, t);
             u.Click(c.Image1);
             ExpectPicture(c, t);
-            // The box takes the flowchart's own size, which stays inside the
-            // window and clear of the icon and its hint.
-            EXPECT_EQ(c.imax.ShownWidth(), c.imax.Picture.PixelWidth * 15) << t.name;
-            EXPECT_EQ(c.imax.ShownHeight(), c.imax.Picture.PixelHeight * 15) << t.name;
+            // The box takes the flowchart's own size with its border around
+            // it, and stays inside the window and clear of the icon and its hint.
+            EXPECT_EQ(c.imax.ShownWidth(), c.imax.Picture.PixelWidth * 15 + 2 * Image::kBorderWidth) << t.name;
+            EXPECT_EQ(c.imax.ShownHeight(), c.imax.Picture.PixelHeight * 15 + 2 * Image::kBorderWidth) << t.name;
             EXPECT_LE(c.imax.Left + c.imax.ShownWidth(), c.ClientWidth()) << t.name;
             EXPECT_LE(c.imax.Top + c.imax.ShownHeight(), c.Image1.Top) << t.name;
             EXPECT_LE(c.imax.Top + c.imax.ShownHeight(), c.ved.Top) << t.name;

@@ -1,15 +1,18 @@
 // What the user sees and what the keyboard reaches, read off the screen the
 // windows were painted on (not off their models): timed displays painted
-// during their pauses with no input, the keyboard with a window as soon as it
-// shows, selections that stay the user's, the program's own activation
-// between its windows, the container's scroll bars and its size under a menu
-// bar, and the end of a program whose container goes.
+// during their pauses with no input, pictures whole inside their borders,
+// the keyboard with a window as soon as it shows, selections that stay the
+// user's, the program's own activation between its windows, the container's
+// scroll bars, where a page comes into view and the container's size under a
+// menu bar, and the end of a program whose container goes.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +23,7 @@
 #include "arrays/arrays_chapter.h"
 #include "arrays/quiz.h"
 #include "arrays/sorting.h"
+#include "bitmaps.h"
 #include "editions/earlier/program.h"
 #include "editions/runtime4/album.h"
 #include "editions/runtime4/anim_sorts.h"
@@ -29,6 +33,10 @@
 #include "editions/runtime4/starter.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "lessons/algoritmi.h"
+#include "lessons/c6.h"
+#include "lessons/c_chapter.h"
+#include "lessons/cicli.h"
 #include "lessons/converter.h"
 #include "lessons/esercizi.h"
 #include "lessons/number_pages.h"
@@ -66,6 +74,16 @@ QSize WindowSize(User& u) {
     QSize s;
     u.Do([&] { s = forms::qt::WindowOf(Program::Current().ContainerForm())->size(); });
     return s;
+}
+
+// Where a page's top-left corner stands in the container's client area, in pixels.
+QPoint PageOrigin(User& u, const Form& page) {
+    QPoint at(-1, -1);
+    u.Do([&] {
+        auto* area = forms::qt::WindowOf(Program::Current().ContainerForm())->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        if (auto* v = forms::qt::ViewOf(&page); v && area) at = v->mapTo(area->viewport(), QPoint(0, 0));
+    });
+    return at;
 }
 
 bool ScrollBarShown(User& u) {
@@ -143,6 +161,92 @@ TEST(Screen, AQuizExplanationIsPaintedWhileThePointerRestsOnItsResult) {
     });
 }
 
+// --- pictures in bordered boxes ---
+
+TEST(Screen, ABorderedBoxShowsEveryPixelOfItsPictureWithTheBorderAroundIt) {
+    struct Box {
+        const char* what;
+        const char* file;
+        std::function<const Image&(User&)> open;
+    };
+    const Box boxes[] = {
+        {"the do-while flowchart of the loops window", "while2.bmp", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label1);
+             u.Click(u.Find<lessons::Programma>()->Label2);
+             u.Click(u.Find<lessons::Algoritmi>()->Label5);
+             lessons::Cicli& c = Must(u.Find<lessons::Cicli>(), "the loops window");
+             u.Click(c.Label3);
+             u.Click(c.Image1);
+             return c.imax;
+         }},
+        {"the while example of the C loops page", "c6_1.bmp", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label1);
+             u.Click(u.Find<lessons::Programma>()->Label5);
+             u.Click(u.Find<lessons::C1>()->Label7);
+             lessons::C6& c = Must(u.Find<lessons::C6>(), "the C loops page");
+             u.Click(c.i1);
+             return c.postima;
+         }},
+        {"the first part of the insertion sort", "inserz1.bmp", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label1);
+             u.Click(u.Find<lessons::Programma>()->Label3);
+             u.Click(u.Find<arrays::arrays>()->Label7);
+             arrays::Inserzione& w = Must(u.Find<arrays::Inserzione>(), "the insertion lesson");
+             u.Click(w.Label1);
+             return w.imas;
+         }},
+    };
+    const int w = 60, h = 40;
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        Options o;
+        o.Files[b.file] = bitmaps::Solid(w, h, Magenta);
+        RunDorvane([&](User& u) {
+            const Image& box = b.open(u);
+            ASSERT_TRUE(box.Visible);
+            ASSERT_TRUE(box.Border);
+            EXPECT_EQ(u.ScreenPixels(box, Magenta), w * h);
+            EXPECT_EQ(u.ScreenPixels(box, Black), 2 * (w + 2) + 2 * h);
+        }, o);
+    }
+}
+
+TEST(Screen, TheMergeLessonShowsOneDrawingOfItsFirstPartBeforeAndAfterTheSecond) {
+    Options o;
+    o.DiscFiles = {"fus1.bmp", "fus2.bmp"};
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Label3);
+        u.Click(u.Find<arrays::arrays>()->Label8);
+        arrays::Fusione& w = Must(u.Find<arrays::Fusione>(), "the merge lesson");
+        // The chart's box as the window shows it.
+        auto shot = [&] {
+            QImage img;
+            u.Do([&] {
+                QRect box = forms::qt::ViewOf(&w)->RectOf(w.imax);
+                img = forms::qt::ViewOf(&w)->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+            });
+            return img;
+        };
+        const QImage stored = shot();
+        u.Click(w.l2);
+        u.Click(w.l1);
+        ASSERT_EQ(w.imax.Picture.Source, "fus1.bmp");
+        const QImage fromDisc = shot();
+        ASSERT_EQ(stored.size(), fromDisc.size());
+        // The same chart, lettering and all: only the odd edge pixel of the
+        // disc's 256-colour copy differs, never the strokes of a letter.
+        int differ = 0;
+        for (int y = 0; y < stored.height(); ++y)
+            for (int x = 0; x < stored.width(); ++x) {
+                QColor a = stored.pixelColor(x, y), b = fromDisc.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96)
+                    ++differ;
+            }
+        EXPECT_LT(differ, 100);
+    }, o);
+}
+
 // --- the keyboard ---
 
 TEST(Keyboard, TheConverterReachedByClicksTakesDigitsAndAccessKeysAtOnce) {
@@ -206,6 +310,46 @@ TEST(Keyboard, TheGateBoxEditsNormallyAfterAGrantedAccess) {
         u.Type("xy");
         EXPECT_EQ(gate.RichTextBox1.Text.get(), "laxy");
     }, o);
+}
+
+TEST(Keyboard, TheGateBoxKeepsItsOneLineInViewWithNoScrollBar) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label2);
+        u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+        album::Pass& gate = Must(u.Find<album::Pass>(), "the gate");
+        struct Seen {
+            bool bars = true, caretInView = false, oneLine = false;
+        };
+        auto look = [&] {
+            Seen s;
+            u.Do([&] {
+                auto* e = qobject_cast<QTextEdit*>(forms::qt::ViewOf(&gate)->WidgetOf(&gate.RichTextBox1));
+                if (!e) return;
+                s.bars = e->verticalScrollBar()->isVisible() || e->horizontalScrollBar()->isVisible();
+                s.caretInView = e->viewport()->rect().contains(e->cursorRect());
+                // The text's end stands on the line of its start.
+                QTextCursor first(e->document()), last(e->document());
+                last.movePosition(QTextCursor::End);
+                s.oneLine = e->cursorRect(last).top() == e->cursorRect(first).top();
+            });
+            return s;
+        };
+        u.Click(gate.RichTextBox1);
+        for (int i = 0; i < 8; ++i) u.Press(Key::Tab);
+        u.Type(gate.RichTextBox1, "la parola segreta non la ricordo proprio");
+        ASSERT_EQ(gate.RichTextBox1.Text.get().substr(0, 8), std::string(8, '\t'));
+        Seen typed = look();
+        EXPECT_FALSE(typed.bars);
+        EXPECT_TRUE(typed.oneLine);
+        EXPECT_TRUE(typed.caretInView);
+        // A refused word empties the box: still no bar, the caret at the start in view.
+        u.Click(gate.Label1);
+        ASSERT_EQ(gate.RichTextBox1.Text.get(), "");
+        Seen emptied = look();
+        EXPECT_FALSE(emptied.bars);
+        EXPECT_TRUE(emptied.caretInView);
+    });
 }
 
 TEST(Keyboard, ADoubleClickOnAStepIconStepsOnce) {
@@ -274,6 +418,43 @@ TEST(Windows, ThePageOfADemonstrationScrollsWhenItOutgrowsTheContainer) {
         EXPECT_TRUE(Must(u.Find<r4::array>(), "the arrays page").Visible);
         EXPECT_FALSE(ScrollBarShown(u));
     });
+}
+
+TEST(Windows, APageComesIntoViewAtTheTopLeftHoweverThePageBeforeWasScrolled) {
+    struct Demo {
+        const char* what;
+        Label r4::array::*link;
+        std::function<const Label&(User&)> run;  // runs the demonstration; the page's back link
+    };
+    const Demo demos[] = {
+        {"bubble sort", &r4::array::Label4, [](User& u) -> const Label& {
+             r4::Bubble& page = Must(u.Find<r4::Bubble>(), "the bubble page");
+             u.Click(page.Label2);
+             u.Click(Must(u.Find<r4::bubblas>(), "the demonstration").Label9);
+             return page.Label4;
+         }},
+        {"selection sort", &r4::array::Label3, [](User& u) -> const Label& {
+             r4::Ripple& page = Must(u.Find<r4::Ripple>(), "the ripple page");
+             u.Click(page.Label2);
+             u.Click(Must(u.Find<r4::ripplas>(), "the demonstration").Label9);
+             return page.Label4;
+         }},
+    };
+    for (const Demo& d : demos) {
+        SCOPED_TRACE(d.what);
+        RunQuadrivels([&](User& u) {
+            u.Click(u.Find<r4::Starter>()->Label1);
+            u.Click(u.Find<r4::Programma>()->Label3);
+            u.Click(u.Find<r4::array>()->*d.link);
+            const Label& back = d.run(u);
+            ASSERT_TRUE(ScrollBarShown(u));
+            // The user scrolls down to the back link, which leads back.
+            u.Click(back);
+            r4::array& index = Must(u.Find<r4::array>(), "the arrays page");
+            ASSERT_TRUE(index.Visible);
+            EXPECT_EQ(PageOrigin(u, index), QPoint(0, 0));
+        });
+    }
 }
 
 TEST(Windows, TheExercisesWindowOfTheVersion4BuildHasItsMenuBar) {

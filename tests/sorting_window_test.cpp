@@ -120,9 +120,11 @@ TEST(SortingLessons, EachOpensOverTheChapterCentredInItsDesignState) {
             EXPECT_EQ(Beginning(text, std::string(c.beginning).size()), c.beginning) << c.name;
             for (const Image* im : c.pictures(w)) {
                 EXPECT_FALSE(im->Picture.Empty()) << c.name << ": " << im->Picture.Source;
-                // Drawn to the size of its control, so that nothing is cut off or left bare.
-                EXPECT_EQ(Twips(im->Picture.PixelWidth * 15), im->Width) << c.name;
-                EXPECT_EQ(Twips(im->Picture.PixelHeight * 15), im->Height) << c.name;
+                // Drawn to the size of its control, so that nothing is cut off or
+                // left bare: at its own size, with the border around it.
+                Twips border = im->Border && !im->Stretch ? 2 * Image::kBorderWidth : 0;
+                EXPECT_EQ(Twips(im->Picture.PixelWidth * 15) + border, im->Width) << c.name;
+                EXPECT_EQ(Twips(im->Picture.PixelHeight * 15) + border, im->Height) << c.name;
             }
             for (const Control* h : c.hidden(w)) EXPECT_FALSE(h->Visible) << c.name;
             // Nothing beneath takes input while the lesson is open.
@@ -187,9 +189,9 @@ TEST(SortingParts, InserzioneSwitchesBetweenItsPartsBothWays) {
             std::string where = std::string("step ") + std::to_string(++n) + ", " + p->link;
             u.Click(std::string(p->link) == "Label1" ? w.Label1 : w.Label2);
             ExpectPart(w, *p, true, where);
-            // The picture box takes the picture's own size, which stays inside the
-            // window and clear of the links on its left.
-            EXPECT_EQ(w.imas.ShownWidth(), w.imas.Picture.PixelWidth * 15.0f) << where;
+            // The picture box takes the picture's own size with its border
+            // around it, and stays inside the window and clear of the links on its left.
+            EXPECT_EQ(w.imas.ShownWidth(), w.imas.Picture.PixelWidth * 15.0f + 2 * Image::kBorderWidth) << where;
             EXPECT_LE(w.imas.Left + w.imas.ShownWidth(), w.ClientWidth()) << where;
             EXPECT_LE(w.imas.Top + w.imas.ShownHeight(), w.ClientHeight()) << where;
             EXPECT_GE(w.imas.Left, w.Label1.Left + w.Label1.Width) << where;

@@ -9,9 +9,13 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "forms/picture.h"
 #include "forms/testing.h"
+#include "lessons/algoritmi.h"
+#include "lessons/c_chapter.h"
+#include "lessons/number_pages.h"
 #include "shell/programs.h"
 
 namespace {
@@ -46,6 +50,34 @@ TEST(StoredPictures, EveryPictureAWindowNamesIsStoredAndDecodes) {
                 EXPECT_FALSE(p.Empty()) << n;
                 EXPECT_GT(p.PixelWidth, 0) << n;
             }
+        });
+    });
+}
+
+// A box with a border that takes its drawing's own size stands the border
+// around the drawing: each drawing is the room inside its box's design.
+TEST(StoredPictures, ABorderedBoxOfItsDrawingsSizeKeepsItsDesignedSize) {
+    forms::testing::Run(shell::DorvaneProgram(), {}, [&](forms::testing::User& u) {
+        u.Do([&] {
+            forms::Program& p = forms::Program::Current();
+            const std::vector<forms::Form*> windows = {
+                &p.Get<lessons::C2>(), &p.Get<lessons::C4>(), &p.Get<lessons::C5>(),
+                &p.Get<lessons::C7>(), &p.Get<lessons::C8>(), &p.Get<lessons::C8_Glob>(),
+                &p.Get<lessons::Top_Down>(), &p.Get<lessons::ESADECIMALE>(),
+            };
+            int boxes = 0;
+            for (forms::Form* w : windows) {
+                for (const forms::Control* c : w->Controls()) {
+                    if (c->Kind() != forms::ControlKind::Image) continue;
+                    auto& im = static_cast<const forms::Image&>(*c);
+                    if (!im.Border || im.Stretch) continue;
+                    ++boxes;
+                    EXPECT_FALSE(im.Picture.Empty()) << im.Picture.Source;
+                    EXPECT_EQ(im.ShownWidth(), im.Width) << im.Picture.Source;
+                    EXPECT_EQ(im.ShownHeight(), im.Height) << im.Picture.Source;
+                }
+            }
+            EXPECT_EQ(boxes, 12);
         });
     });
 }

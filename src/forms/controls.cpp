@@ -76,12 +76,12 @@ Image::Image(Form& owner, Design d, Frame* container)
 
 Twips Image::ShownWidth() const {
     if (Stretch || Picture.Empty()) return Width;
-    return Twips(Picture.PixelWidth * kTwipsPerPixel);
+    return Twips(Picture.PixelWidth * kTwipsPerPixel) + (Border ? 2 * kBorderWidth : 0);
 }
 
 Twips Image::ShownHeight() const {
     if (Stretch || Picture.Empty()) return Height;
-    return Twips(Picture.PixelHeight * kTwipsPerPixel);
+    return Twips(Picture.PixelHeight * kTwipsPerPixel) + (Border ? 2 * kBorderWidth : 0);
 }
 
 Line::Line(Form& owner, Design d, Frame* container)

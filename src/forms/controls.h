@@ -132,9 +132,13 @@ public:
     };
     Image(Form& owner, Design d, Frame* container = nullptr);
     bool TakesMouse() const override { return Enabled; }
-    // A picture that is not stretched is shown at its own size from the top-left corner.
+    // A picture that is not stretched is shown at its own size from the
+    // top-left corner. A border stands around the picture, inside the box:
+    // a box that takes its picture's size grows by the border on each side.
     Twips ShownWidth() const;
     Twips ShownHeight() const;
+    // The border's width, as the old platform drew a single line.
+    static constexpr Twips kBorderWidth = kTwipsPerPixel;
 
     forms::Picture Picture;
     bool Stretch;

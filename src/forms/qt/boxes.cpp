@@ -1,5 +1,6 @@
 // The windowed controls of a window: text boxes, rich-text boxes and option
 // buttons are real widgets, made on first sight and kept in step with the model.
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -77,7 +78,17 @@ QWidget* FormView::MakeWidget(Control* c) {
     } else if (c->Kind() == ControlKind::RichTextBox) {
         auto* rb = static_cast<RichTextBox*>(c);
         auto* e = new QTextEdit(this);
-        e->setLineWrapMode(QTextEdit::WidgetWidth);
+        auto bar = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+        e->setHorizontalScrollBarPolicy(
+            bar(rb->ScrollBars == ScrollBars::Horizontal || rb->ScrollBars == ScrollBars::Both));
+        e->setVerticalScrollBarPolicy(
+            bar(rb->ScrollBars == ScrollBars::Vertical || rb->ScrollBars == ScrollBars::Both));
+        // A box drawn one line high keeps its text on that line, scrolled
+        // sideways to the caret as the user types: wrapped, its second line
+        // would push the first out of sight.
+        QFontMetricsF fm(e->font());
+        double room = Px(rb->Height) - 2 * (e->frameWidth() + e->document()->documentMargin());
+        e->setLineWrapMode(room < 2 * fm.lineSpacing() ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
         QObject::connect(e, &QTextEdit::textChanged, this, [this, rb, e] {
             if (pushing_ || !form || e->isReadOnly()) return;
             QString t = e->toPlainText();
@@ -180,8 +191,6 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
 
 void FormView::SyncRichTextBox(RichTextBox* rb, QTextEdit* e) {
     e->setReadOnly(rb->Locked);
-    e->setVerticalScrollBarPolicy(rb->ScrollBars == ScrollBars::Vertical || rb->ScrollBars == ScrollBars::Both
-                                      ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     if (richVersion_[rb] != rb->Version) {
         richVersion_[rb] = rb->Version;
         pushing_ = true;

@@ -176,12 +176,17 @@ void FormView::PaintControl(QPainter& p, const Control& c, QPointF offset) {
     }
     case ControlKind::Image: {
         auto& im = static_cast<const Image&>(c);
-        DrawPicture(p, im.Picture, r, im.Stretch);
-        if (im.Border) {
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(r.left(), r.top(), Px(im.ShownWidth()) - 1, Px(im.ShownHeight()) - 1));
+        QRectF shown(r.topLeft(), QSizeF(Px(im.ShownWidth()), Px(im.ShownHeight())));
+        if (!im.Border) {
+            DrawPicture(p, im.Picture, shown, im.Stretch);
+            break;
         }
+        // The picture stands inside the border, never under it.
+        double b = Px(Image::kBorderWidth);
+        DrawPicture(p, im.Picture, shown.adjusted(b, b, -b, -b), im.Stretch);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(shown.left(), shown.top(), shown.width() - 1, shown.height() - 1));
         break;
     }
     case ControlKind::Line: {

@@ -1,5 +1,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "forms/program.h"
 #include "forms/qt/qtutil.h"
@@ -36,14 +38,25 @@ FrameWindow::FrameWindow(Form* f) : form(f) {
 void FrameWindow::FitClient() {
     if (!area_) return;
     QSize want = area_->viewport()->size();
+    std::vector<const FormView*> shown;
+    bool cameOn = false;
     for (QObject* o : client->children()) {
         auto* page = dynamic_cast<FormView*>(o);
         if (page && page->isVisibleTo(client)) {
             QRect g = page->geometry();
             want = want.expandedTo(QSize(g.right() + 1, g.bottom() + 1));
+            shown.push_back(page);
+            cameOn = cameOn || std::find(shownPages_.begin(), shownPages_.end(), page) == shownPages_.end();
         }
     }
     if (client->size() != want) client->resize(want);
+    // A page that comes into view starts at its top-left corner, wherever
+    // the user had scrolled the page before it.
+    if (cameOn) {
+        area_->horizontalScrollBar()->setValue(0);
+        area_->verticalScrollBar()->setValue(0);
+    }
+    shownPages_ = std::move(shown);
 }
 
 bool FrameWindow::event(QEvent* e) {

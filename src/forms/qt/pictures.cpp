@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QSvgRenderer>
 #include <memory>
@@ -63,8 +64,19 @@ namespace qt {
 void DrawPicture(QPainter& p, const Picture& pic, const QRectF& target, bool stretch) {
     if (pic.Empty()) return;
     QRectF r = stretch ? target : QRectF(target.topLeft(), QSizeF(pic.PixelWidth, pic.PixelHeight));
-    if (pic.Data->drawing) pic.Data->drawing->render(&p, r);
-    else p.drawImage(r, pic.Data->bitmap);
+    if (!pic.Data->drawing) {
+        p.drawImage(r, pic.Data->bitmap);
+        return;
+    }
+    // Lettering that a drawing leaves unsaid (its weight, its slant) would
+    // come from the painter, that is from whatever label was painted before:
+    // a drawing looks the same wherever it stands. Nothing it draws beyond
+    // its view box reaches past the picture's edge.
+    p.save();
+    p.setFont(QFont());
+    p.setClipRect(r, Qt::IntersectClip);
+    pic.Data->drawing->render(&p, r);
+    p.restore();
 }
 
 }  // namespace qt

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "forms/controls.h"
 #include "forms/form.h"
@@ -90,6 +91,7 @@ private:
     Form* menuOwner_ = nullptr;
     std::map<const Menu*, QAction*> actions_;
     QScrollArea* area_ = nullptr;
+    std::vector<const FormView*> shownPages_;  // the pages in view at the last fit
 };
 
 // The menu bar's action for a menu item, or null when it is not shown.
