@@ -28,8 +28,15 @@ using namespace forms::qt;
 
 namespace {
 
+bool ToolWindow(const Form& f) {
+    return f.BorderStyle == BorderStyle::FixedToolWindow || f.BorderStyle == BorderStyle::SizableToolWindow;
+}
+
+// The window manager draws a window's frame from its type: a tool window is
+// a utility window, with the small caption bar where the desktop has one; a
+// window listed on the task bar is a normal one; any other is a dialog.
 Qt::WindowFlags FlagsOf(const Form& f) {
-    Qt::WindowFlags flags = f.ShowInTaskbar ? Qt::Window : Qt::Dialog;
+    Qt::WindowFlags flags = ToolWindow(f) ? Qt::Tool : f.ShowInTaskbar ? Qt::Window : Qt::Dialog;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (f.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (f.ControlBox && f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
