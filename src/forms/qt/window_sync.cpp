@@ -6,6 +6,7 @@
 #include "forms/program.h"
 #include "forms/qt/qtutil.h"
 #include "forms/qt/views.h"
+#include "forms/qt/x11.h"
 #include "forms/view.h"
 
 namespace forms::qt {
@@ -101,7 +102,10 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
         QRect placed(PxI(f->Left), PxI(f->Top), client.width(), client.height());
         if (placed.topLeft() != before.topLeft() || !before.isValid()) top->move(placed.topLeft());
         before = placed;
-        if (top->windowTitle() != Q(f->Caption)) top->setWindowTitle(Q(f->Caption));
+        if (top->windowTitle() != Q(f->Caption)) {
+            top->setWindowTitle(Q(f->Caption));
+            if (f->Caption.empty()) x11::ClearName(*top);
+        }
         if (!f->Icon.Empty() && top->windowIcon().isNull()) {
             QPixmap pm(32, 32);
             pm.fill(Qt::transparent);
@@ -118,6 +122,11 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
     if (visible && !shown->isVisible()) {
         if (f->Kind() == FormKind::TopLevel)
             shown->setWindowModality(p.IsModal(*f) ? Qt::ApplicationModal : Qt::NonModal);
+        if (top) {
+            // An empty caption stays empty, which Qt's title alone would not.
+            if (f->Caption.empty()) x11::ClearName(*top);
+            if (!f->ShowInTaskbar) x11::KeepOffTaskbar(*top);
+        }
         shown->show();
         cameOn = true;
         // The offscreen platform (tests) has no stacking of its own to change.
