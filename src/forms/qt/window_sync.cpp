@@ -123,7 +123,9 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
         if (f->Kind() == FormKind::TopLevel)
             shown->setWindowModality(p.IsModal(*f) ? Qt::ApplicationModal : Qt::NonModal);
         if (top) {
-            // An empty caption stays empty, which Qt's title alone would not.
+            // What Qt's flags and title do not say: that an empty caption is
+            // empty (Qt would show the program's name), and that the task bar
+            // leaves the window out.
             if (f->Caption.empty()) x11::ClearName(*top);
             if (!f->ShowInTaskbar) x11::KeepOffTaskbar(*top);
         }
