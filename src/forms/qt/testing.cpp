@@ -431,7 +431,7 @@ std::optional<WindowHints> User::Hints(const Form& f) {
     bool x11 = true;
     impl_.Post([&] {
         auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        x11 = x != nullptr;
+        x11 = x && QGuiApplication::platformName() == QLatin1String("xcb");
         QWidget* top = qt::WindowOf(&f);
         if (!x11 || !top || !top->isVisible()) return;
         xcb_connection_t* c = x->connection();

@@ -13,7 +13,9 @@ namespace forms::qt::x11 {
 namespace {
 
 xcb_connection_t* Connection() {
-    auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // The offscreen platform may answer for X11 too, for its own drawing.
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x ? x->connection() : nullptr;
 }
 
