@@ -15,6 +15,8 @@ packages=(
   # headers: the players look for these elements before they make one.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-alsa
   libgstreamer1.0-dev
+  # The windows tell an X11 window manager what Qt does not say for them.
+  libxcb1-dev
   libgl-dev libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-apps

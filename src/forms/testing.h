@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,17 @@ struct MediaCommand {
 
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Tab };
 
+// What a window on the screen tells the window manager about itself, read
+// off the X server (EWMH and ICCCM properties).
+enum class WindowType { Normal, Dialog, Utility, Other };
+struct WindowHints {
+    WindowType Type = WindowType::Other;  // the first of _NET_WM_WINDOW_TYPE
+    bool OnTaskbar = true;                // no _NET_WM_STATE_SKIP_TASKBAR
+    bool Modal = false;                   // _NET_WM_STATE_MODAL
+    std::string Name;                     // _NET_WM_NAME
+    std::string IcccmName;                // WM_NAME
+};
+
 class User {
 public:
     // Acting. Each returns once the program has dealt with the action and is
@@ -71,6 +83,9 @@ public:
     // Looking.
     bool HasFocus(const Control& c);
     bool HasFocus(const Form& f);
+    // Only where the program runs on an X server (FORMS_TEST_PLATFORM=xcb);
+    // nothing for a window that is not on the screen.
+    std::optional<WindowHints> Hints(const Form& f);
     // What the screen shows: whether a window's painted surface, as it is
     // now, is what its model says it should be (text boxes left out), and
     // how many pixels of a colour the screen shows inside a control's place.

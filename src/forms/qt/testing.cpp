@@ -14,11 +14,13 @@
 #include <QMenuBar>
 #include <QTextCursor>
 #include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <xcb/xcb.h>
 
 #include "forms/files.h"
 #include "forms/hittest.h"
@@ -38,7 +40,10 @@ QApplication& App() {
     static char name[] = "tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Headless, but for the tests of what a window manager reads, which
+        // run on an X server of their own.
+        const char* platform = std::getenv("FORMS_TEST_PLATFORM");
+        setenv("QT_QPA_PLATFORM", platform && *platform ? platform : "offscreen", 1);
         auto* a = new QApplication(argc, argv);
         a->setQuitOnLastWindowClosed(false);
         return a;
@@ -380,6 +385,78 @@ bool User::HasFocus(const Form& f) {
         has = v && focus && (focus == v || v->isAncestorOf(focus));
     });
     return has;
+}
+
+namespace {
+
+std::string Intern(xcb_connection_t* c, xcb_atom_t atom) {
+    xcb_get_atom_name_reply_t* r = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr);
+    std::string name = r ? std::string(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r)) : "";
+    std::free(r);
+    return name;
+}
+
+xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::strlen(name), name), nullptr);
+    xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return atom;
+}
+
+// A property's bytes, or nothing when the window does not have it.
+std::optional<std::string> Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name) {
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
+    std::optional<std::string> bytes;
+    if (r && r->type != XCB_ATOM_NONE)
+        bytes.emplace(static_cast<const char*>(xcb_get_property_value(r)),
+                      std::size_t(xcb_get_property_value_length(r)) * (r->format / 8));
+    std::free(r);
+    return bytes;
+}
+
+std::vector<std::string> AtomNames(xcb_connection_t* c, xcb_window_t w, const char* property) {
+    std::vector<std::string> names;
+    auto bytes = Property(c, w, Intern(c, property));
+    for (std::size_t i = 0; bytes && i + 4 <= bytes->size(); i += 4) {
+        xcb_atom_t atom;
+        std::memcpy(&atom, bytes->data() + i, 4);
+        names.push_back(Intern(c, atom));
+    }
+    return names;
+}
+
+}  // namespace
+
+std::optional<WindowHints> User::Hints(const Form& f) {
+    std::optional<WindowHints> hints;
+    bool x11 = true;
+    impl_.Post([&] {
+        auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        x11 = x && QGuiApplication::platformName() == QLatin1String("xcb");
+        QWidget* top = qt::WindowOf(&f);
+        if (!x11 || !top || !top->isVisible()) return;
+        xcb_connection_t* c = x->connection();
+        auto w = xcb_window_t(top->winId());
+        WindowHints h;
+        auto types = AtomNames(c, w, "_NET_WM_WINDOW_TYPE");
+        if (!types.empty()) {
+            const std::string& t = types.front();
+            h.Type = t == "_NET_WM_WINDOW_TYPE_NORMAL"    ? WindowType::Normal
+                     : t == "_NET_WM_WINDOW_TYPE_DIALOG"  ? WindowType::Dialog
+                     : t == "_NET_WM_WINDOW_TYPE_UTILITY" ? WindowType::Utility
+                                                          : WindowType::Other;
+        }
+        for (const std::string& s : AtomNames(c, w, "_NET_WM_STATE")) {
+            if (s == "_NET_WM_STATE_SKIP_TASKBAR") h.OnTaskbar = false;
+            if (s == "_NET_WM_STATE_MODAL") h.Modal = true;
+        }
+        h.Name = Property(c, w, Intern(c, "_NET_WM_NAME")).value_or("");
+        h.IcccmName = Property(c, w, XCB_ATOM_WM_NAME).value_or("");
+        hints = h;
+    });
+    EXPECT_TRUE(x11) << "what a window manager reads needs the program on an X server (FORMS_TEST_PLATFORM=xcb)";
+    return hints;
 }
 
 bool User::ScreenShowsModel(const Form& f) {

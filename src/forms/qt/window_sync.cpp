@@ -6,6 +6,7 @@
 #include "forms/program.h"
 #include "forms/qt/qtutil.h"
 #include "forms/qt/views.h"
+#include "forms/qt/x11.h"
 #include "forms/view.h"
 
 namespace forms::qt {
@@ -28,8 +29,15 @@ using namespace forms::qt;
 
 namespace {
 
+bool ToolWindow(const Form& f) {
+    return f.BorderStyle == BorderStyle::FixedToolWindow || f.BorderStyle == BorderStyle::SizableToolWindow;
+}
+
+// The window manager draws a window's frame from its type: a tool window is
+// a utility window, with the small caption bar where the desktop has one; a
+// window listed on the task bar is a normal one; any other is a dialog.
 Qt::WindowFlags FlagsOf(const Form& f) {
-    Qt::WindowFlags flags = f.ShowInTaskbar ? Qt::Window : Qt::Dialog;
+    Qt::WindowFlags flags = ToolWindow(f) ? Qt::Tool : f.ShowInTaskbar ? Qt::Window : Qt::Dialog;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (f.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (f.ControlBox && f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
@@ -94,7 +102,10 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
         QRect placed(PxI(f->Left), PxI(f->Top), client.width(), client.height());
         if (placed.topLeft() != before.topLeft() || !before.isValid()) top->move(placed.topLeft());
         before = placed;
-        if (top->windowTitle() != Q(f->Caption)) top->setWindowTitle(Q(f->Caption));
+        if (top->windowTitle() != Q(f->Caption)) {
+            top->setWindowTitle(Q(f->Caption));
+            if (f->Caption.empty()) x11::ClearName(*top);
+        }
         if (!f->Icon.Empty() && top->windowIcon().isNull()) {
             QPixmap pm(32, 32);
             pm.fill(Qt::transparent);
@@ -111,6 +122,13 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
     if (visible && !shown->isVisible()) {
         if (f->Kind() == FormKind::TopLevel)
             shown->setWindowModality(p.IsModal(*f) ? Qt::ApplicationModal : Qt::NonModal);
+        if (top) {
+            // What Qt's flags and title do not say: that an empty caption is
+            // empty (Qt would show the program's name), and that the task bar
+            // leaves the window out.
+            if (f->Caption.empty()) x11::ClearName(*top);
+            if (!f->ShowInTaskbar) x11::KeepOffTaskbar(*top);
+        }
         shown->show();
         cameOn = true;
         // The offscreen platform (tests) has no stacking of its own to change.
