@@ -74,9 +74,11 @@ std::vector<std::string> MediaLines(const std::string& err) {
     return out;
 }
 
-// The sample disc answers as drive d.
+// The sample disc answers as drive d, on a screen with room for a video's
+// window above its player.
 Options OnTheDisc(MediaDevices& media) {
     Options o;
+    o.ScreenWidth = 1024, o.ScreenHeight = 768;
     o.Settings["drives/d"] = DISC_DIR;
     o.RealMedia = &media;
     return o;
@@ -140,8 +142,8 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
                     // Its own window, just above the player's and centred on it.
                     ASSERT_TRUE(Within(u, 30, [&] { return media.State(*control).VideoShown; }));
                     DeviceState s = StateOf(u, media, *control);
-                    EXPECT_EQ(s.PictureWidth, 160);
-                    EXPECT_EQ(s.PictureHeight, 120);
+                    EXPECT_EQ(s.PictureWidth, 320);
+                    EXPECT_EQ(s.PictureHeight, 240);
                     EXPECT_NEAR(s.VideoLeft + s.VideoWidth / 2.0, (player->Left + player->Width / 2) / 15, 1);
                     EXPECT_NEAR(s.VideoTop + s.VideoHeight, player->Top / 15, 1);
                     EXPECT_TRUE(s.VideoKeptAbove);
