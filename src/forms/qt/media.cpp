@@ -15,6 +15,8 @@
 #include <QVideoWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -122,6 +124,7 @@ struct MediaDevices::Impl {
     };
 
     Sound sound;
+    std::chrono::milliseconds loadLimit{5000};
     std::optional<std::string> missing;  // found at the first opening
     std::map<const MMControl*, Device> devices;
 
@@ -186,6 +189,18 @@ struct MediaDevices::Impl {
         d.player->setSource(QUrl());
         d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
         d.ready = true;
+        // Now and then the backend neither loads a file nor turns it down, and
+        // never will: an opening that has done neither in time has failed.
+        QTimer::singleShot(loadLimit, d.player.get(), [&d, opening = d.opening, limit = loadLimit] {
+            if (opening == d.opening && d.player->mediaStatus() == QMediaPlayer::LoadingMedia)
+                Fail(d, "not loaded within " + Seconds(limit));
+        });
+    }
+
+    static std::string Seconds(std::chrono::milliseconds t) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g s", double(t.count()) / 1000.0);
+        return text;
     }
 
     void MakePlayer(Device& d) {
@@ -205,7 +220,9 @@ struct MediaDevices::Impl {
         d.ready = false;
         d.wanted = false;
         Report(d.name, why);
-        d.player->stop();
+        // Letting go of the file, not stopping: a pipeline that never
+        // answered would keep a stop waiting.
+        d.player->setSource(QUrl());
         if (d.screen) d.screen->hide();
     }
 
@@ -288,6 +305,10 @@ void MediaDevices::Release(const MMControl& device) {
     if (it == impl_->devices.end()) return;
     if (it->second.player) it->second.player->stop();
     impl_->devices.erase(it);
+}
+
+void MediaDevices::SetLoadLimit(double seconds) {
+    impl_->loadLimit = std::chrono::milliseconds(std::lround(seconds * 1000.0));
 }
 
 DeviceState MediaDevices::State(const MMControl& device) const {
