@@ -55,6 +55,11 @@ bool Within(User& u, double seconds, const std::function<bool()>& done) {
     return ok;
 }
 
+// Nor may a file that plays count as failed before those limits: on a loaded
+// machine the first loading of a run takes longer than the devices' few
+// seconds.
+constexpr double kLoadLimit = 60;
+
 DeviceState StateOf(User& u, const MediaDevices& media, const MMControl& c) {
     DeviceState s;
     u.Do([&] { s = media.State(c); });
@@ -111,6 +116,7 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
             const bool video = std::string(c.file).ends_with(".avi");
             SCOPED_TRACE(std::string(c.file) + (sound == Sound::None ? ", no audio output" : ", audio output"));
             MediaDevices media(sound);
+            media.SetLoadLimit(kLoadLimit);
             ::testing::internal::CaptureStderr();
             forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
                 Form* player = nullptr;
@@ -184,6 +190,7 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
 
 TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
     MediaDevices media(Sound::Output);
+    media.SetLoadLimit(kLoadLimit);
     forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
         VideoPlayer* v = RunVideo(u, &PlayerShelf::Openvideor4);
         ASSERT_NE(v, nullptr);
@@ -276,7 +283,7 @@ TEST_F(RealMedia, AnOpeningNotLoadedInTimeHasFailedWhateverComesOfItLater) {
         EXPECT_EQ(u.Active(), v);
         EXPECT_TRUE(u.Messages().empty());
         // Given time, the run link plays it.
-        u.Do([&] { media.SetLoadLimit(60); });
+        u.Do([&] { media.SetLoadLimit(kLoadLimit); });
         u.Click(v->go);
         EXPECT_TRUE(Within(u, 60, [&] {
             DeviceState s = media.State(c);
