@@ -1,8 +1,8 @@
 // The players on the real media devices, headless: every file of the sample
 // disc opens, plays for a moment of real time, answers the control's buttons
 // and goes with its window, with and without an audio output; a file that is
-// missing or cannot be decoded, and a GStreamer without the plugins the
-// backend needs, play nothing and leave the player usable.
+// missing, cannot be decoded or is not loaded in time, and a GStreamer without
+// the plugins the backend needs, play nothing and leave the player usable.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -54,6 +54,11 @@ bool Within(User& u, double seconds, const std::function<bool()>& done) {
     });
     return ok;
 }
+
+// Nor may a file that plays count as failed before those limits: on a loaded
+// machine the first loading of a run takes longer than the devices' few
+// seconds.
+constexpr double kLoadLimit = 60;
 
 DeviceState StateOf(User& u, const MediaDevices& media, const MMControl& c) {
     DeviceState s;
@@ -113,6 +118,7 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
             const bool video = std::string(c.file).ends_with(".avi");
             SCOPED_TRACE(std::string(c.file) + (sound == Sound::None ? ", no audio output" : ", audio output"));
             MediaDevices media(sound);
+            media.SetLoadLimit(kLoadLimit);
             ::testing::internal::CaptureStderr();
             forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
                 Form* player = nullptr;
@@ -186,6 +192,7 @@ TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) 
 
 TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
     MediaDevices media(Sound::Output);
+    media.SetLoadLimit(kLoadLimit);
     forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
         VideoPlayer* v = RunVideo(u, &PlayerShelf::Openvideor4);
         ASSERT_NE(v, nullptr);
@@ -256,6 +263,39 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
             EXPECT_EQ(line.rfind(std::string("media d:\\multimedia\\elettro.avi: not played: ") + c.reason, 0), 0u)
                 << line;
     }
+}
+
+// Now and then the backend neither loads a file nor turns it down, for good:
+// an opening that has done neither within the load limit has failed, and
+// what comes of it later changes nothing. With no time at all to load, a good
+// video fails that way.
+TEST_F(RealMedia, AnOpeningNotLoadedInTimeHasFailedWhateverComesOfItLater) {
+    MediaDevices media(Sound::Output);
+    media.SetLoadLimit(0);
+    ::testing::internal::CaptureStderr();
+    forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
+        VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
+        ASSERT_NE(v, nullptr);
+        const MMControl& c = v->MMControl1;
+        // Time enough for the file to load and show: it stays unplayed.
+        EXPECT_FALSE(Within(u, 2, [&] {
+            DeviceState s = media.State(c);
+            return s.Mode != DeviceMode::NotOpen || s.VideoShown;
+        }));
+        EXPECT_EQ(u.Active(), v);
+        EXPECT_TRUE(u.Messages().empty());
+        // Given time, the run link plays it.
+        u.Do([&] { media.SetLoadLimit(kLoadLimit); });
+        u.Click(v->go);
+        EXPECT_TRUE(Within(u, 60, [&] {
+            DeviceState s = media.State(c);
+            return s.Mode == DeviceMode::Playing && s.VideoShown;
+        }));
+        u.Click(v->Label4);
+        EXPECT_EQ(media.Held(), 0);
+    });
+    EXPECT_EQ(MediaLines(::testing::internal::GetCapturedStderr()),
+              std::vector<std::string>{"media d:\\multimedia\\elettro.avi: not played: not loaded within 0 s"});
 }
 
 // GStreamer is started anew for each case, in a process of its own, on a

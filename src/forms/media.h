@@ -3,8 +3,8 @@
 // backend: a video in a window of its own beside its player's window, a sound
 // through the desktop's audio output. A device that cannot play (a piece of
 // GStreamer missing, a file that cannot be decoded, a sound with nowhere to
-// go) plays nothing and says why in one line on stderr; it never ends the
-// program.
+// go, a file the backend has not loaded within a few seconds) plays nothing
+// and says why in one line on stderr; it never ends the program.
 #include <memory>
 #include <string>
 
@@ -42,6 +42,9 @@ public:
     void Command(const MMControl& device, const std::string& fileName, const std::string& command);
     // Stops the device and lets it go, with its window.
     void Release(const MMControl& device);
+    // How long an opening may take to load before it counts as failed
+    // (5 seconds): a backend that never answers must not hold the device.
+    void SetLoadLimit(double seconds);
 
     DeviceState State(const MMControl& device) const;
     // How many devices are held: opened and not yet released.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -156,12 +157,28 @@ void ScheduleScreenshot() {
     });
 }
 
+// Qt's multimedia code tells on stderr what it meets on the way (no sound
+// server, the pipeline's warnings), beside the one line that the program
+// gives for a file that does not play. The user who wants Qt's own messages
+// asks for them through QT_LOGGING_RULES; otherwise they are left out.
+void QuietMultimedia() {
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES")) return;
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia*=false"));
+    // Its sound-server probe speaks without a category.
+    static QtMessageHandler next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.startsWith(QLatin1String("PulseAudioService:"))) return;
+            next(type, context, message);
+        });
+}
+
 }  // namespace
 
 int RunMain(const Definition& def, int argc, char** argv) {
     // Windows place themselves on the screen, which a Wayland session does not
     // allow: run through its X server instead.
     if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
+    QuietMultimedia();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(qt::Q(def.Title));

@@ -8,13 +8,18 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -106,6 +111,30 @@ void Report(const std::string& name, const std::string& what) {
     std::fprintf(stderr, "media %s: not played: %s\n", name.c_str(), what.c_str());
 }
 
+// The device's window: the pictures of its sink, drawn as they come.
+class Screen : public QWidget {
+public:
+    void Take(QImage picture) {
+        picture_ = std::move(picture);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (picture_.isNull()) p.fillRect(rect(), Qt::black);
+        else p.drawImage(rect(), picture_);
+    }
+
+private:
+    QImage picture_;
+};
+
+// A sink is deleted on the sinks' thread, where it lives.
+struct LetGo {
+    void operator()(QObject* o) const { o->deleteLater(); }
+};
+
 }  // namespace
 
 struct MediaDevices::Impl {
@@ -114,15 +143,25 @@ struct MediaDevices::Impl {
         std::string name;       // the drive path, for the messages
         bool ready = false;     // opened, and nothing has gone wrong since
         bool wanted = false;    // "play" asked for the picture
-        bool sized = false;     // the picture's size is known
+        QSize picture;          // the size of the pictures, once one has come
         int opening = 0;        // counts the openings, so that news of an earlier one is let go
-        std::unique_ptr<QVideoWidget> screen;
+        std::unique_ptr<Screen> screen;
+        std::unique_ptr<QVideoSink, LetGo> sink;
         std::unique_ptr<QAudioOutput> audio;
         std::unique_ptr<QMediaPlayer> player;  // last, so that it goes first
     };
 
     Sound sound;
+    std::chrono::milliseconds loadLimit{5000};
     std::optional<std::string> missing;  // found at the first opening
+    // Qt's video sink makes GStreamer's streaming thread wait for the sink's
+    // own thread, for each picture (up to 0.3 s) and at the start of a video
+    // (up to 1 s, after which the video shows nothing), while stopping a
+    // player, giving it another file or ending it makes the caller wait for
+    // the streaming thread. With the sinks on the program's thread, each of
+    // those waited on the other until Qt gave up; on a thread of their own
+    // they answer at once.
+    QThread sinks;
     std::map<const MMControl*, Device> devices;
 
     explicit Impl(Sound s) : sound(s) {
@@ -130,6 +169,15 @@ struct MediaDevices::Impl {
         // taken, whatever the environment says (this Qt's crashes in its
         // audio thread on a machine without an audio device).
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        sinks.setObjectName("video sinks");
+    }
+
+    ~Impl() {
+        // The players go before the sinks they draw on, and the sinks before
+        // their thread.
+        devices.clear();
+        sinks.quit();
+        sinks.wait();
     }
 
     bool SoundGoesOut() {
@@ -146,7 +194,11 @@ struct MediaDevices::Impl {
         d.ready = false;
         d.wanted = false;
         d.name = fileName;
-        if (d.player) d.player->stop();
+        // Letting go of the file stops the device at once, where stopping it
+        // would wait for its pipeline to settle. The same file again is then
+        // read again: a player keeps a source it was given before, with
+        // whatever went wrong with it.
+        if (d.player) d.player->setSource(QUrl());
         if (d.screen) d.screen->hide();
         auto path = FindDrivePath(fileName);
         if (!path) return Report(fileName, "no such file");
@@ -165,27 +217,39 @@ struct MediaDevices::Impl {
             d.audio.reset();
         }
         if (picture && !d.screen) {
-            d.screen = std::make_unique<QVideoWidget>();
+            d.screen = std::make_unique<Screen>();
             // A window of the dialog kind: the desktop keeps it above the
             // window it belongs to.
             d.screen->setWindowFlags(Qt::Dialog);
             d.screen->resize(160, 120);
-            d.sized = false;
-            d.player->setVideoOutput(d.screen.get());
-            // Read the size once the sink has let go of it: asking inside the
-            // signal waits on the sink's own lock.
-            QObject::connect(d.screen->videoSink(), &QVideoSink::videoSizeChanged, d.player.get(),
-                             [this, &d] { Sized(d); }, Qt::QueuedConnection);
+            d.picture = QSize();
+            if (!sinks.isRunning()) sinks.start();
+            d.sink.reset(new QVideoSink);
+            d.sink->moveToThread(&sinks);
+            d.player->setVideoSink(d.sink.get());
+            // The pictures come from the sinks' thread to the screen's.
+            QObject::connect(d.sink.get(), &QVideoSink::videoFrameChanged, d.screen.get(),
+                             [this, &d](const QVideoFrame& frame) { Picture(d, frame); });
         } else if (!picture && d.screen) {
-            d.player->setVideoOutput(nullptr);
+            d.player->setVideoSink(nullptr);
+            d.sink.reset();
             d.screen.reset();
         }
         if (d.screen) d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
-        // The same file again is read again: a player keeps a source it was
-        // given before, with whatever went wrong with it.
-        d.player->setSource(QUrl());
         d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
         d.ready = true;
+        // Now and then the backend neither loads a file nor turns it down, and
+        // never will: an opening that has done neither in time has failed.
+        QTimer::singleShot(loadLimit, d.player.get(), [&d, opening = d.opening, limit = loadLimit] {
+            if (opening == d.opening && d.player->mediaStatus() == QMediaPlayer::LoadingMedia)
+                Fail(d, "not loaded within " + Seconds(limit));
+        });
+    }
+
+    static std::string Seconds(std::chrono::milliseconds t) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g s", double(t.count()) / 1000.0);
+        return text;
     }
 
     void MakePlayer(Device& d) {
@@ -205,17 +269,23 @@ struct MediaDevices::Impl {
         d.ready = false;
         d.wanted = false;
         Report(d.name, why);
-        d.player->stop();
+        // Letting go of the file, not stopping: a pipeline that never
+        // answered would keep a stop waiting.
+        d.player->setSource(QUrl());
         if (d.screen) d.screen->hide();
     }
 
-    void Sized(Device& d) {
-        if (!d.screen) return;
-        QSize size = d.screen->videoSink()->videoSize();
-        if (size.isEmpty()) return;
-        d.sized = true;
-        d.screen->resize(size);
-        if (d.wanted && d.ready) Show(d);
+    // The screen takes the picture's size from the first picture and at each
+    // change, and shows itself once it has one to show.
+    void Picture(Device& d, const QVideoFrame& frame) {
+        QImage image = frame.toImage();
+        if (image.isNull()) return;
+        if (image.size() != d.picture) {
+            d.picture = image.size();
+            d.screen->resize(d.picture);
+            if (d.wanted && d.ready) Show(d);
+        }
+        d.screen->Take(std::move(image));
     }
 
     // The device's window: just above its player's window and centred on it,
@@ -223,7 +293,7 @@ struct MediaDevices::Impl {
     // that, as far up as the screen lets it. It stays above the player's
     // window, which is modal, as one of its own.
     void Show(Device& d) {
-        QVideoWidget& s = *d.screen;
+        Screen& s = *d.screen;
         QWidget* owner = d.control ? qt::WindowOf(&d.control->Owner()) : nullptr;
         if (owner && owner->isVisible()) {
             s.winId();
@@ -250,7 +320,7 @@ struct MediaDevices::Impl {
             p.play();
             if (d.screen) {
                 d.wanted = true;
-                if (d.sized) Show(d);
+                if (d.picture.isValid()) Show(d);
             }
         } else if (command == "pause") {
             if (p.playbackState() == QMediaPlayer::PlayingState) p.pause();
@@ -284,10 +354,12 @@ void MediaDevices::Command(const MMControl& device, const std::string& fileName,
 }
 
 void MediaDevices::Release(const MMControl& device) {
-    auto it = impl_->devices.find(&device);
-    if (it == impl_->devices.end()) return;
-    if (it->second.player) it->second.player->stop();
-    impl_->devices.erase(it);
+    // A player stops as it goes; stopping it first would only wait longer.
+    impl_->devices.erase(&device);
+}
+
+void MediaDevices::SetLoadLimit(double seconds) {
+    impl_->loadLimit = std::chrono::milliseconds(std::lround(seconds * 1000.0));
 }
 
 DeviceState MediaDevices::State(const MMControl& device) const {
