@@ -71,8 +71,9 @@ public:
     bool HasFocus(const Control& c);
     bool HasFocus(const Form& f);
     // What the screen shows: whether a window's painted surface, as it is
-    // now, is what its model says it should be (text boxes left out), and
-    // how many pixels of a colour the screen shows inside a control's place.
+    // now, is what its model says it should be (text boxes and what is
+    // scrolled out of sight left out), and how many pixels of a colour the
+    // screen shows inside a control's place.
     bool ScreenShowsModel(const Form& f);
     int ScreenPixels(const Control& c, Color color);
     double Now() const;
