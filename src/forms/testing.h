@@ -52,6 +52,9 @@ public:
     void Click(const Control& c);
     void Click(const Form& f, Twips x, Twips y);
     void DoubleClick(const Control& c);                  // two presses in quick succession
+    // Clicks that come faster than the program takes them: each reaches its
+    // window before the program's next turn.
+    void ClickAtOnce(const std::vector<const Control*>& controls);
     // Keys go where a keyboard's go: to the widget that has the focus.
     void Type(const std::string& text);                  // typed characters, one key each
     void Press(Key key);

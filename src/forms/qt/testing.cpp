@@ -314,14 +314,46 @@ void User::Click(const Form& f, Twips x, Twips y) {
 }
 
 void User::DoubleClick(const Control& c) {
-    impl_.Post([&c] {
+    // The program takes the first click before the second press comes, as
+    // it does with a user's hand; the platform still makes that press a
+    // double click, within its interval and on the same spot.
+    QPointer<QWindow> window;
+    QPoint p;
+    int first = 0;
+    impl_.Post([&] {
         QWindow* w;
-        QPoint p;
         if (!LocateControl(c, w, p)) return;
-        QPointer<QWindow> window(w);
+        window = w;
         QTest::mouseMove(w, p);
         if (window) Activate(w);
-        if (window) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+        if (!window) return;
+        first = ++QTest::lastMouseTimestamp;
+        qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, first);
+        if (window)
+            qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                Qt::NoModifier, first);
+    });
+    impl_.Post([&] {
+        if (!window) return;
+        QWindow* w = window;
+        qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, first + 1);
+        if (window)
+            qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                Qt::NoModifier, first + 1);
+        // No later press pairs with these.
+        QTest::lastMouseTimestamp = first + 1 + QTest::mouseDoubleClickInterval;
+    });
+}
+
+void User::ClickAtOnce(const std::vector<const Control*>& controls) {
+    impl_.Post([&controls] {
+        for (const Control* c : controls) {
+            QWindow* w;
+            QPoint p;
+            if (LocateControl(*c, w, p)) ClickAt(w, p);
+        }
     });
 }
 
