@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "forms/hittest.h"
+#include "forms/qt/views.h"
 #include "forms/testing.h"
 
 namespace hover_table {
@@ -108,6 +109,9 @@ inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector
         u.Do([&] {
             for (forms::Label* l : links) l->ForeColor = Kept;
             if (alsoLight) alsoLight(window);
+            // Lit behind the program's back, so painted by the test itself:
+            // the screen then shows only what the program changes on the move.
+            if (auto* v = forms::qt::ViewOf(&window)) v->update();
         });
         if (r.over.control) u.Move(*r.over.control(window));
         else u.Move(window, x, y);
