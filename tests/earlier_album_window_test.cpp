@@ -218,11 +218,18 @@ TEST(EarlierAlbum, TheCardsDifferFromTheFinishedRosterOnlyWhereThatBuildDid) {
         };
         const char* names[15] = {"Label1",  "Label2",  "Label3",  "Label5",  "Label6",  "Label7",  "Label8", "Label9",
                                  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16"};
+        // The full names, in capitals; the last with the second first name.
+        const char* fullNames[15] = {
+            "SORVETTI FULVENZIO", "LUMACCHI FULVENZIO", "PELVORRA GUSTELIO",  "BESSURINI TOBIANO",
+            "VOLPINARI FERULIO",  "GRISOTTO SEBRINO",   "PINDOLI FULVENZIO",  "DUNARDI VASILIO",
+            "MARVEZZI TEODRINO",  "ZHUVAN ORSELLO",     "PERNOZZI SIROLFO",   "STUCCHIO TANCRELIO",
+            "ZELVANIC BOJVAN",    "ORLEVI ALDEBRO",     "MORVINO NEVILO PASCURO",
+        };
         for (int row = 0; row < 15; ++row) {
             SCOPED_TRACE(names[row]);
             const album::Card& finished = album::kStudents[row].card;
             u.Click(*r.Names[row]);
-            EXPECT_EQ(r.nome.Text.get(), finished.nome);
+            EXPECT_EQ(r.nome.Text.get(), fullNames[row]);
             EXPECT_EQ(r.via.Text.get(), finished.via);
             EXPECT_EQ(r.tel.Text.get(), finished.tel);
             auto nick = otherNicknames.find(names[row]);

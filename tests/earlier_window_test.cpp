@@ -284,23 +284,38 @@ TEST(Quadrivel, TheQuizAsksOneStatementAtATime) {
     });
 }
 
+// The explanations in this build's words: the fourth says 'vero', the fifth
+// still ends with its joke.
+const char* const kExplanations[] = {
+    "La risposta giusta è 'vero' perchè un vettore fa parte della famiglia degli Array (insieme ordinato di "
+    "numeri o simboli disposti in colonne e/o righe).",
+    "La risposta giusta è 'vero' perchè un vettore è un insieme di dati dello stesso genere.",
+    "La risposta giusta è 'falso' perchè il primo elemento non ha predecessore e l'ultimo non ha successore.",
+    "La risposta giusta è 'vero' perchè la sua è una disposizione deglli elementi razionale ed armonica.",
+    "La risposta giusta è 'falso' perchè per trovare un elemento, oltre al suo indice, si necessita anche del "
+    "nome del vettore.Che trappole, eh?",
+};
+
 TEST(Quadrivel, AResultExplainsItselfForSixSeconds) {
     RunQuadrivel([](User& u) {
         arrays::Esercizi_Vett& q = OpenQuiz(u);
-        for (int i = 0; i < 4; ++i) {
-            OptionButton* vero[] = {&q.op1, &q.op3, &q.op5, &q.op7};
-            u.Click(*vero[i]);
+        OptionButton* vero[] = {&q.op1, &q.op3, &q.op5, &q.op7, &q.op9};
+        for (OptionButton* o : vero) {
+            u.Click(*o);
             u.Wait(2);
         }
         u.Click(q.ris4);
-        EXPECT_EQ(q.spiega.Caption,
-                  "La risposta giusta è 'vero' perchè la sua è una disposizione deglli elementi razionale ed armonica.");
+        EXPECT_EQ(q.spiega.Caption, kExplanations[3]);
         u.Wait(5.5);
         EXPECT_FALSE(q.spiega.Caption.empty());
         u.Wait(1);
         EXPECT_EQ(q.spiega.Caption, "");
-        u.Click(q.ris1);
-        EXPECT_EQ(q.spiega.Caption, arrays::kQuiz[0].explanation);
+        Label* ris[] = {&q.ris1, &q.ris2, &q.ris3, &q.ris4, &q.ris5};
+        for (int i = 0; i < 5; ++i) {
+            u.Click(*ris[i]);
+            EXPECT_EQ(q.spiega.Caption, kExplanations[i]) << "ris" << i + 1;
+            u.Wait(6);
+        }
     });
 }
 

@@ -258,13 +258,17 @@ TEST(GalleryHover, EachHandlerLightsOrResetsItsLinks) {
     struct Row {
         const char* gallery;
         Color design, lit;
-        const char* avanza;  // chained: each link's highlight, w(hite) or y(ellow)
+        const char* avanza;   // chained: each link's highlight, w(hite) or y(ellow)
+        const char* avDesign;  // chained: each link's own colour, g(reen) or r(ed)
     };
     const Row rows[] = {
-        {"FutShow_Image", BrightGreen, Red, ""}, {"Mom_edfisica", BrightGreen, White, ""},
-        {"Mom_elettr", BrightGreen, White, ""},  {"Mom_Divert", BrightGreen, Red, ""},
-        {"Mom_studio", Blue, Red, ""},           {"artec_image", Magenta, White, "wwwwwwwwww"},
-        {"dolph_image", Magenta, White, "wwwyw"},
+        {"FutShow_Image", BrightGreen, Red, "", ""},
+        {"Mom_edfisica", BrightGreen, White, "", ""},
+        {"Mom_elettr", BrightGreen, White, "", ""},
+        {"Mom_Divert", BrightGreen, Red, "", ""},
+        {"Mom_studio", Blue, Red, "", ""},
+        {"artec_image", Magenta, White, "wwwwwwwwww", "rggrgggrgr"},
+        {"dolph_image", Magenta, White, "wwwyw", "gggrg"},
     };
     const Color K = hover_table::Kept;
     for (const Row& r : rows) {
@@ -287,9 +291,9 @@ TEST(GalleryHover, EachHandlerLightsOrResetsItsLinks) {
             // (right of the picture) set every one of them back.
             std::vector<Label*> links;
             std::vector<Color> designs;
-            for (auto& l : g.av) {
-                links.push_back(l.get());
-                designs.push_back(l->DesignForeColor);
+            for (size_t i = 0; i < g.av.size(); ++i) {
+                links.push_back(g.av[i].get());
+                designs.push_back(r.avDesign[i] == 'r' ? Red : BrightGreen);
             }
             links.push_back(&g.Label4);
             designs.push_back(r.design);

@@ -7,7 +7,8 @@
 // which no design uses. The pointer then moves onto the row's place, and each
 // link must show what that place's handler gives it: its highlight, its
 // design colour (a reset), or Kept, when the handler leaves it alone. So a
-// reset left out of a handler shows, whatever the rows before it did.
+// reset left out of a handler shows, whatever the rows before it did. Each
+// row also checks that the screen shows what the model says.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "forms/hittest.h"
+#include "forms/qt/views.h"
 #include "forms/testing.h"
 
 namespace hover_table {
@@ -107,6 +109,9 @@ inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector
         u.Do([&] {
             for (forms::Label* l : links) l->ForeColor = Kept;
             if (alsoLight) alsoLight(window);
+            // Lit behind the program's back, so painted by the test itself:
+            // the screen then shows only what the program changes on the move.
+            if (auto* v = forms::qt::ViewOf(&window)) v->update();
         });
         if (r.over.control) u.Move(*r.over.control(window));
         else u.Move(window, x, y);
@@ -118,6 +123,9 @@ inline void Rows(forms::testing::User& u, forms::Form& window, const std::vector
                          Name(links[i]->ForeColor) + ", expected " + Name(want);
         }
         EXPECT_TRUE(wrong.empty()) << wrong;
+        // What the user sees is the window as last painted: a change that
+        // does not make it paint again leaves the old colours in sight.
+        EXPECT_TRUE(u.ScreenShowsModel(window)) << "the screen still shows the window as it was";
         if (r.alsoCheck) r.alsoCheck(window);
     }
 }

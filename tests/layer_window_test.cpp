@@ -139,6 +139,25 @@ TEST(Windows, WhileAPopUpIsOpenNothingBeneathTakesInput) {
     });
 }
 
+// Input the program had not taken yet when a pop-up opened belongs to the
+// page beneath it, and is dropped with the rest of that page's input.
+TEST(Windows, ClicksQueuedBehindTheOneThatOpensAPopUpNeverReachThePageBeneath) {
+    RunSmall([](User& u) {
+        First* first = u.Find<First>();
+        u.ClickAtOnce({&first->Open, &first->Count, &first->Go});
+        Dialog* d = u.Find<Dialog>();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(u.Active(), d);
+        EXPECT_EQ(first->counted, 0);
+        u.Click(d->Close);
+        EXPECT_EQ(first->counted, 0) << "a click waited for the pop-up to close";
+        EXPECT_TRUE(first->Visible);
+        EXPECT_EQ(u.Find<Second>(), nullptr);
+        u.Click(first->Count);
+        EXPECT_EQ(first->counted, 1);
+    });
+}
+
 TEST(Windows, ActivationComesWithAPageSwitchAndWhenAWindowAboveCloses) {
     RunSmall([](User& u) {
         First* first = u.Find<First>();

@@ -330,7 +330,7 @@ TEST(Runtime4AlbumHover, EachHandlerLightsAndResetsAsTheBuildDoes) {
         std::vector<Label*> links;
         for (auto& l : g.av) links.push_back(l.get());
         links.push_back(&g.Label4);
-        const std::vector<Color> reset(links.size(), D);
+        const std::vector<Color> reset = {BrightGreen, BrightGreen, BrightGreen, Red, BrightGreen, Magenta};
         std::vector<Color> back(links.size(), K);
         back.back() = W;
         hover_table::Rows(u, g, links,

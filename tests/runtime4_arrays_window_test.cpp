@@ -319,17 +319,36 @@ TEST(Runtime4Arrays, QuizRevealsOneStatementAfterAnother) {
     });
 }
 
+// The explanations in this build's words: the fourth says 'vero', and the
+// fifth has lost its joke.
+const char* const kExplanations[] = {
+    "La risposta giusta è 'vero' perchè un vettore fa parte della famiglia degli Array (insieme ordinato di "
+    "numeri o simboli disposti in colonne e/o righe).",
+    "La risposta giusta è 'vero' perchè un vettore è un insieme di dati dello stesso genere.",
+    "La risposta giusta è 'falso' perchè il primo elemento non ha predecessore e l'ultimo non ha successore.",
+    "La risposta giusta è 'vero' perchè la sua è una disposizione deglli elementi razionale ed armonica.",
+    "La risposta giusta è 'falso' perchè per trovare un elemento, oltre al suo indice, si necessita anche del "
+    "nome del vettore.",
+};
+
 TEST(Runtime4Arrays, QuizResultExplainsForSixSecondsEvenBeforeItsAnswer) {
     forms::testing::Run(ChapterProgram(), Disc(), [](User& u) {
         u.Click(u.Find<r4::array>()->Label1);
         u.Click(u.Find<r4::Vettori>()->Label6);
         r4::Esercizi_Vett& q = *u.Find<r4::Esercizi_Vett>();
         u.Click(q.ris4);
-        EXPECT_EQ(q.spiega.Caption, r4::kQuizKey[3].explanation);
+        EXPECT_EQ(q.spiega.Caption, kExplanations[3]);
         u.Wait(5.9);
-        EXPECT_EQ(q.spiega.Caption, r4::kQuizKey[3].explanation);
+        EXPECT_EQ(q.spiega.Caption, kExplanations[3]);
         u.Wait(0.2);
         EXPECT_EQ(q.spiega.Caption, "");
+        // Every result place explains its own statement, answered or not.
+        Label* ris[] = {&q.ris1, &q.ris2, &q.ris3, &q.ris4, &q.ris5};
+        for (int i = 0; i < 5; ++i) {
+            u.Click(*ris[i]);
+            EXPECT_EQ(q.spiega.Caption, kExplanations[i]) << "ris" << i + 1;
+            u.Wait(6);
+        }
     });
 }
 

@@ -368,11 +368,14 @@ TEST(Runtime4Hover, TheExhibitionGalleryLinksLightAloneAndThePicturePutsThemBack
         for (auto& l : g.av) links.push_back(l.get());
         links.push_back(&g.Label4);
         const size_t n = links.size();
+        // Back to each link's own colour: av1 to av10, then the back link.
+        const Color G = BrightGreen, R = Red;
+        const std::vector<Color> back = {R, G, G, R, G, G, G, R, G, R, Magenta};
         hover_table::Rows(u, g, links,
                           {
                               {"Label4_MouseMove", On(g.Label4), Alone(n - 1, n)},
-                              {"ima_MouseMove", On(g.ima), AllBack(n)},
-                              {"Form_MouseMove", kBackground, AllBack(n)},
+                              {"ima_MouseMove", On(g.ima), back},
+                              {"Form_MouseMove", kBackground, back},
                           },
                           -1, -1);
         for (size_t step = 0; step < g.av.size(); ++step) {

@@ -17,8 +17,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "album/galleries.h"
 #include "album/gate.h"
 #include "album/hub.h"
+#include "album/roster.h"
 #include "arrays/animations.h"
 #include "arrays/arrays_chapter.h"
 #include "arrays/quiz.h"
@@ -247,6 +249,26 @@ TEST(Screen, TheMergeLessonShowsOneDrawingOfItsFirstPartBeforeAndAfterTheSecond)
     }, o);
 }
 
+// A new photograph under the photograph view is all that changes on the
+// roster: the card's lines are boxes of their own, its biography is hidden.
+TEST(Screen, APhotographChosenInThePhotographViewIsPainted) {
+    Options o;
+    o.DiscFiles = {"sorvetti.bmp", "golpa.bmp"};
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label3);
+        album::alunni& r = Must(u.Find<album::alunni>(), "the roster");
+        u.Click(r.Label1);
+        u.Click(r.Image1);
+        ASSERT_TRUE(r.spaic.Visible);
+        EXPECT_TRUE(u.ScreenShowsModel(r));
+        u.Move(r.Label2);  // the names light as the pointer comes
+        u.Click(r.Label2);
+        EXPECT_EQ(r.spaic.Picture.Source, "golpa.bmp");
+        EXPECT_TRUE(u.ScreenShowsModel(r));
+    }, o);
+}
+
 // --- the keyboard ---
 
 TEST(Keyboard, TheConverterReachedByClicksTakesDigitsAndAccessKeysAtOnce) {
@@ -352,15 +374,26 @@ TEST(Keyboard, TheGateBoxKeepsItsOneLineInViewWithNoScrollBar) {
     });
 }
 
+// The fair gallery's icons stand on one spot: the second press of a double
+// click lands on the icon the first click brought up, which one more click
+// would step on.
 TEST(Keyboard, ADoubleClickOnAStepIconStepsOnce) {
-    RunQuadrivels([](User& u) {
-        u.Click(u.Find<r4::Starter>()->Label2);
-        u.Click(u.Find<r4::Disavventure>()->Label2);
-        u.Click(u.Find<r4::FutShow1>()->Label1);
-        r4::FutShow_Image& g = Must(u.Find<r4::FutShow_Image>(), "the fair gallery");
+    Options o;
+    for (int i = 1; i <= 3; ++i) o.DiscFiles.push_back("fut" + std::to_string(i) + ".bmp");
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label2);
+        u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label1);
+        album::FutShow_Image& g = Must(u.Find<album::FutShow_Image>(), "the fair gallery");
+        ASSERT_EQ(g.v[1]->Left, g.v[0]->Left);
+        ASSERT_EQ(g.v[1]->Top, g.v[0]->Top);
         u.DoubleClick(*g.v[0]);
         EXPECT_EQ(g.ima.Picture.Source, "fut2.bmp");
-    });
+        EXPECT_TRUE(g.v[1]->Visible);
+        // Two clicks step twice.
+        u.Click(*g.v[1]);
+        EXPECT_EQ(g.ima.Picture.Source, "fut3.bmp");
+    }, o);
 }
 
 // --- activation, the container, the end ---
@@ -383,6 +416,7 @@ TEST(Windows, ClickingTheContainerAndThenTheFairGalleryActivatesTheGalleryAgain)
         u.Click(g, 100, 100);
         EXPECT_EQ(u.Active(), &g);
         EXPECT_EQ(g.ima.Picture.Source, "fut1.bmp");
+        EXPECT_TRUE(u.ScreenShowsModel(g));
     });
 }
 

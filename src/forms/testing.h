@@ -65,6 +65,9 @@ public:
     void Click(const Control& c);
     void Click(const Form& f, Twips x, Twips y);
     void DoubleClick(const Control& c);                  // two presses in quick succession
+    // Clicks that come faster than the program takes them: each reaches its
+    // window before the program's next turn.
+    void ClickAtOnce(const std::vector<const Control*>& controls);
     // Keys go where a keyboard's go: to the widget that has the focus.
     void Type(const std::string& text);                  // typed characters, one key each
     void Press(Key key);
@@ -87,8 +90,9 @@ public:
     // nothing for a window that is not on the screen.
     std::optional<WindowHints> Hints(const Form& f);
     // What the screen shows: whether a window's painted surface, as it is
-    // now, is what its model says it should be (text boxes left out), and
-    // how many pixels of a colour the screen shows inside a control's place.
+    // now, is what its model says it should be (text boxes and what is
+    // scrolled out of sight left out), and how many pixels of a colour the
+    // screen shows inside a control's place.
     bool ScreenShowsModel(const Form& f);
     int ScreenPixels(const Control& c, Color color);
     double Now() const;

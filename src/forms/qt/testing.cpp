@@ -274,15 +274,16 @@ QString TextOf(Key k) {
 }
 
 // What the screen shows of a window now: the surface it was last painted
-// on, not a fresh rendering of it.
-QImage OnScreen(const Form& f, QRect& area) {
+// on, not a fresh rendering of it, in the window's pixels; `shown` is the
+// part in sight (a page may be scrolled partly out of the container's view).
+QImage OnScreen(const Form& f, QRegion& shown) {
     qt::FormView* v = ViewFor(f);
     if (!v || !v->isVisible()) return {};
     QWidget* top = v->window();
     QPoint origin = v->mapTo(top, QPoint(0, 0));
-    area = QRect(origin, v->size());
+    shown = v->visibleRegion();
     QImage shot = QGuiApplication::primaryScreen()->grabWindow(top->winId()).toImage();
-    return shot.copy(area).convertToFormat(QImage::Format_RGB32);
+    return shot.copy(QRect(origin, v->size())).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -320,14 +321,46 @@ void User::Click(const Form& f, Twips x, Twips y) {
 }
 
 void User::DoubleClick(const Control& c) {
-    impl_.Post([&c] {
+    // The program takes the first click before the second press comes, as
+    // it does with a user's hand; the platform still makes that press a
+    // double click, within its interval and on the same spot.
+    QPointer<QWindow> window;
+    QPoint p;
+    int first = 0;
+    impl_.Post([&] {
         QWindow* w;
-        QPoint p;
         if (!LocateControl(c, w, p)) return;
-        QPointer<QWindow> window(w);
+        window = w;
         QTest::mouseMove(w, p);
         if (window) Activate(w);
-        if (window) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+        if (!window) return;
+        first = ++QTest::lastMouseTimestamp;
+        qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, first);
+        if (window)
+            qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                Qt::NoModifier, first);
+    });
+    impl_.Post([&] {
+        if (!window) return;
+        QWindow* w = window;
+        qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, first + 1);
+        if (window)
+            qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                Qt::NoModifier, first + 1);
+        // No later press pairs with these.
+        QTest::lastMouseTimestamp = first + 1 + QTest::mouseDoubleClickInterval;
+    });
+}
+
+void User::ClickAtOnce(const std::vector<const Control*>& controls) {
+    impl_.Post([&controls] {
+        for (const Control* c : controls) {
+            QWindow* w;
+            QPoint p;
+            if (LocateControl(*c, w, p)) ClickAt(w, p);
+        }
     });
 }
 
@@ -462,8 +495,8 @@ std::optional<WindowHints> User::Hints(const Form& f) {
 bool User::ScreenShowsModel(const Form& f) {
     bool same = false;
     impl_.Post([&] {
-        QRect area;
-        QImage screen = OnScreen(f, area);
+        QRegion shown;
+        QImage screen = OnScreen(f, shown);
         qt::FormView* v = ViewFor(f);
         if (screen.isNull() || !v) return;
         QImage model = v->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -475,7 +508,8 @@ bool User::ScreenShowsModel(const Form& f) {
         same = true;
         for (int y = 0; y < screen.height() && same; ++y)
             for (int x = 0; x < screen.width(); ++x)
-                if (screen.pixel(x, y) != model.pixel(x, y) && !ignore.contains(QPoint(x, y))) {
+                if (screen.pixel(x, y) != model.pixel(x, y) && shown.contains(QPoint(x, y)) &&
+                    !ignore.contains(QPoint(x, y))) {
                     same = false;
                     break;
                 }
@@ -486,8 +520,8 @@ bool User::ScreenShowsModel(const Form& f) {
 int User::ScreenPixels(const Control& c, Color color) {
     int count = 0;
     impl_.Post([&] {
-        QRect area;
-        QImage screen = OnScreen(c.Owner(), area);
+        QRegion shown;
+        QImage screen = OnScreen(c.Owner(), shown);
         qt::FormView* v = ViewFor(c.Owner());
         if (screen.isNull() || !v) return;
         RectT b = BoundsInForm(c);
@@ -496,7 +530,7 @@ int User::ScreenPixels(const Control& c, Color color) {
         QRgb want = qt::ToQColor(color).rgb();
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (screen.pixel(x, y) == want) ++count;
+                if (screen.pixel(x, y) == want && shown.contains(QPoint(x, y))) ++count;
     });
     return count;
 }
