@@ -252,15 +252,15 @@ TEST(RtfLimits, FormattingBeyondDepthLimitIgnoredAndOuterStateRestored) {
   EXPECT_EQ(runs[2].format, kDefault);
 }
 
-TEST(RtfLimits, OnlyFirstEightMebibytesRead) {
-  constexpr std::size_t kLimit = std::size_t{8} << 20;
+TEST(RtfLimits, ReadsTheWholeOfALongInput) {
+  constexpr std::size_t kLong = std::size_t{9} << 20;
   const std::string head = "{\\rtf1 ";
-  std::string input = head + std::string(kLimit - head.size(), 'a') + "TAIL}";
-  EXPECT_EQ(PlainText(Parse(input)), std::string(kLimit - head.size(), 'a'));
+  std::string input = head + std::string(kLong, 'a') + "TAIL}";
+  EXPECT_EQ(PlainText(Parse(input)), std::string(kLong, 'a') + "TAIL");
 
-  std::string text(kLimit, 'b');
-  text += "TAIL";
-  EXPECT_EQ(PlainText(Parse(text)), std::string(kLimit, 'b'));
+  std::string text(kLong, 'b');
+  text += "\nTAIL";
+  EXPECT_EQ(PlainText(Parse(text)), std::string(kLong, 'b') + "\nTAIL");
 }
 
 TEST(RtfPlainText, JoinsParagraphsWithNewline) {

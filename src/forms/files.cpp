@@ -1,11 +1,10 @@
 #include "forms/files.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 #include <cerrno>
 #include <algorithm>
@@ -108,18 +107,49 @@ std::optional<std::string> ReadBytes(const std::string& name) {
         ReportFileProblem("not found", name);
         return std::nullopt;
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
+    // The name was a plain file when it was looked up, but what opens may be
+    // something else by now: opening never waits (a pipe would wait for a
+    // writer), and only a plain file is read.
+    int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         ReportFileProblem("cannot be read", name);
         return std::nullopt;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        ReportFileProblem("is not a plain file", name);
+        return std::nullopt;
+    }
+    // Read straight into the text, in one piece of the file's size; then on
+    // to its end, for a file that grew meanwhile.
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    bool failed = false;
+    auto readSome = [&](char* to, std::size_t room) {
+        for (;;) {
+            ssize_t n = ::read(fd, to, room);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            return n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+    };
+    while (got < bytes.size()) {
+        std::size_t n = readSome(bytes.data() + got, bytes.size() - got);
+        if (n == 0) break;
+        got += n;
+    }
+    bytes.resize(got);
+    if (!failed && got == static_cast<std::size_t>(st.st_size)) {
+        std::array<char, 1 << 16> more;
+        while (std::size_t n = readSome(more.data(), more.size())) bytes.append(more.data(), n);
+    }
+    ::close(fd);
+    if (failed) {
         ReportFileProblem("cannot be read", name);
         return std::nullopt;
     }
-    return s.str();
+    return bytes;
 }
 
 std::optional<std::string> ReadTextFile(const std::string& name) {

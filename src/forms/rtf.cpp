@@ -11,9 +11,6 @@
 namespace forms::rtf {
 namespace {
 
-// The jokes file is a few kilobytes; anything this large is not ours, and
-// reading it whole would only stall the window.
-constexpr std::size_t kMaxInput = std::size_t{8} << 20;
 // Saved group states are bounded so that hostile nesting costs no memory;
 // deeper groups share the state of the deepest saved one.
 constexpr std::size_t kMaxDepth = 256;
@@ -502,6 +499,7 @@ class Parser {
 
 Document ParsePlainText(std::string_view text) {
   Document doc;
+  doc.paragraphs.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < text.size()) {
     Paragraph paragraph;
@@ -531,13 +529,16 @@ bool LooksLikeRtf(std::string_view bytes) {
 }  // namespace
 
 Document Parse(std::string_view bytes) {
-  bytes = bytes.substr(0, std::min(bytes.size(), kMaxInput));
   if (!LooksLikeRtf(bytes)) return ParsePlainText(bytes);
   return Parser(bytes).Run();
 }
 
 std::string PlainText(const Document& document) {
+  std::size_t size = document.paragraphs.size();
+  for (const Paragraph& paragraph : document.paragraphs)
+    for (const Run& run : paragraph.runs) size += run.text.size();
   std::string out;
+  out.reserve(size);
   for (std::size_t i = 0; i < document.paragraphs.size(); ++i) {
     if (i > 0) out += '\n';
     for (const Run& run : document.paragraphs[i].runs) out += run.text;

@@ -52,8 +52,9 @@ struct Document {
 };
 
 // Reads an RTF document; input that does not start with "{\rtf" is taken as
-// Windows-1252 plain text, one paragraph per line. Only the first 8 MiB are
-// read. Never throws, and all text in the result is valid UTF-8.
+// Windows-1252 plain text, one paragraph per line. Reads the whole input in
+// one pass, in time and memory in proportion to its length. Never throws,
+// and all text in the result is valid UTF-8.
 Document Parse(std::string_view bytes);
 
 // The document's text, paragraphs joined with "\n".
