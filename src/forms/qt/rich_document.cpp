@@ -7,6 +7,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -93,22 +94,22 @@ private:
 
 // Qt places the lines of a document in fixed point of 26.6 bits: a document
 // taller than 2^25 pixels is laid out wrongly and at a crawl. The box stops
-// well short of that, by an estimate of each paragraph's height from its
-// fonts' average widths and line spacing.
+// at half that, by an estimate of each paragraph's height from its fonts'
+// average widths and line spacing, with some room for words that wrap early.
 constexpr double kTallestShown = double(1 << 24);
 
 double EstimatedHeight(const rtf::Paragraph& para, CharFormats& formats, double width, std::size_t& chars) {
     double lineWidth = 0, lineHeight = formats.Of(rtf::Format{}).lineHeight;
-    int lines = 1;
+    int breaks = 0;
     chars = 0;
     for (const auto& run : para.runs) {
         const Made& made = formats.Of(run.format);
-        lines += int(std::count(run.text.begin(), run.text.end(), '\n'));
+        breaks += int(std::count(run.text.begin(), run.text.end(), '\n'));
         lineWidth += double(run.text.size()) * made.charWidth;
         lineHeight = std::max(lineHeight, made.lineHeight);
         chars += run.text.size();
     }
-    return (lines + lineWidth / width) * lineHeight;
+    return (breaks + std::max(1.0, std::ceil(lineWidth * 1.15 / width))) * lineHeight;
 }
 
 }  // namespace
