@@ -13,6 +13,7 @@
 
 #include "editions/preview/program.h"
 #include "editions/preview/starter.h"
+#include "forms/codepage.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
 #include "lessons/esercizi.h"
@@ -47,23 +48,23 @@ std::string ReadAll(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// 120,000 numbered lines of eleven characters and CR LF: well past what goes
-// in line by line.
+// 120,000 numbered lines of eleven characters, one of them beyond ASCII,
+// and CR LF: well past what goes in line by line.
 constexpr int kLines = 120000;
 std::string NumberedLines() {
     std::string s;
     char line[16];
     for (int i = 0; i < kLines; ++i) {
-        std::snprintf(line, sizeof line, "riga %06d\r\n", i);
+        std::snprintf(line, sizeof line, "r\xECga %06d\r\n", i);
         s += line;
     }
     return s;
 }
 
 TEST(LongText, ALongExerciseScrollsSelectsCopiesAndTakesTypingWhereTheTextSays) {
-    const std::string text = NumberedLines();
     Options o;
-    o.Files["ese13.txt"] = text;
+    o.Files["ese13.txt"] = NumberedLines();
+    const std::string text = forms::FromCp1252(o.Files["ese13.txt"]);  // "rìga" takes three bytes in it
     forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
         Esercizi& e = OpenViewer(u);
         u.Pick(e.pxxxx);
@@ -78,13 +79,13 @@ TEST(LongText, ALongExerciseScrollsSelectsCopiesAndTakesTypingWhereTheTextSays) 
         const int line = 77777;
         u.Select(e.text, line * 12, 12);
         u.Click(e.cop);
-        EXPECT_EQ(u.Clipboard(), "riga 077777\r\n");
+        EXPECT_EQ(u.Clipboard(), "rìga 077777\r\n");
         EXPECT_EQ(e.text.SelStart, line * 13);
 
         u.Select(e.text, line * 12 + 5, 6);
         u.Type(e.text, "X");
         std::string typed = text;
-        typed.replace(std::size_t(line) * 13 + 5, 6, "X");
+        typed.replace(std::size_t(line) * 14 + 6, 6, "X");
         EXPECT_EQ(e.text.Text.get(), typed);
     });
 }

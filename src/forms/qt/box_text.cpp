@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -164,17 +166,29 @@ std::string FromWidget(const TextBox& tb, const QString& q) {
 namespace {
 
 // Walks the model's text (UTF-8) as the widget counts it (UTF-16 units, a
-// CR LF one line break) up to a widget position or a model position, and
-// tells both where it stopped. Only the part before the position is walked.
+// CR LF one line break) until it reaches a widget position or a model
+// position, and tells both where it stopped. Only the part before the
+// position is walked, plain ASCII eight bytes at a time: the caret of a long
+// text is placed this way at each move.
 struct Walked {
     int view = 0, model = 0;
 };
 
-template <class Stop>
-Walked Walk(const std::string& m, Stop stop) {
+Walked Walk(const std::string& m, int viewTo, int modelTo) {
     Walked w;
     std::size_t i = 0;
-    while (i < m.size() && !stop(w)) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    while (i < m.size() && w.view < viewTo && w.model < modelTo) {
+        while (i + 8 <= m.size() && std::min(viewTo - w.view, modelTo - w.model) >= 8) {
+            std::uint64_t x;
+            std::memcpy(&x, m.data() + i, 8);
+            std::uint64_t cr = x ^ (kOnes * '\r');
+            if ((x & kHighs) || ((cr - kOnes) & ~cr & kHighs)) break;  // a byte above ASCII, or a CR
+            i += 8;
+            w.view += 8;
+            w.model += 8;
+        }
+        if (i >= m.size() || w.view >= viewTo || w.model >= modelTo) break;
         unsigned char b = static_cast<unsigned char>(m[i]);
         if (b == '\r' && i + 1 < m.size() && m[i + 1] == '\n') {
             i += 2;
@@ -195,12 +209,12 @@ Walked Walk(const std::string& m, Stop stop) {
 
 int ModelPosition(const TextBox& tb, int viewPos) {
     if (!tb.MultiLine) return viewPos;
-    return Walk(tb.Text.get(), [viewPos](const Walked& w) { return w.view >= viewPos; }).model;
+    return Walk(tb.Text.get(), viewPos, INT_MAX).model;
 }
 
 int ViewPosition(const TextBox& tb, int modelPos) {
     if (!tb.MultiLine) return modelPos;
-    return Walk(tb.Text.get(), [modelPos](const Walked& w) { return w.model >= modelPos; }).view;
+    return Walk(tb.Text.get(), INT_MAX, modelPos).view;
 }
 
 }  // namespace forms::qt

@@ -41,7 +41,7 @@ QWidget* FormView::MakeWidget(Control* c) {
                 if (pushing_ || !form) return;
                 QTextCursor cur = e->textCursor();
                 int a = ModelPosition(*tb, cur.selectionStart());
-                int b = ModelPosition(*tb, cur.selectionEnd());
+                int b = cur.hasSelection() ? ModelPosition(*tb, cur.selectionEnd()) : a;
                 tb->SelStart = a;
                 tb->SelLength = b - a;
                 selSeen_[tb] = {a, b - a};
