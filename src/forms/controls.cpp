@@ -118,6 +118,7 @@ TextBox::TextBox(Form& owner, Design d, Frame* container)
         SelStart = 0;
         SelLength = 0;
         Text.Store(std::move(v));
+        ++Version;
         Program::Current().Touch();
         if (Change) Program::Current().Dispatch(Owner(), Change);
     });

@@ -209,6 +209,9 @@ public:
     int SelStart = 0;
     int SelLength = 0;
     std::string SelText() const;
+    // Bumped each time the program replaces the text, so the view shows it;
+    // the user's typing, which the view already shows, leaves it.
+    int Version = 0;
 
     KeyHandler KeyPress;
     Handler Change;

@@ -1,5 +1,16 @@
 #include "forms/qt/box_text.h"
 
+#include <QPlainTextDocumentLayout>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <cstdio>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "forms/codepage.h"
 #include "forms/qt/qtutil.h"
 
@@ -38,43 +49,172 @@ int KeyAsciiOf(const QKeyEvent* e) {
 
 QString ForWidget(const TextBox& tb, const std::string& s) {
     QString q = Q(s);
-    if (tb.MultiLine) {
-        q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        q.replace(QChar('\r'), QChar('\n'));
+    if (!tb.MultiLine) return q;
+    // CR LF and a lone CR become one line break, in one pass: replacing them
+    // one by one moves the rest of a long text each time.
+    QChar* d = q.data();
+    qsizetype n = q.size(), w = 0;
+    for (qsizetype r = 0; r < n; ++r) {
+        if (d[r] == QLatin1Char('\r')) {
+            d[w++] = QLatin1Char('\n');
+            if (r + 1 < n && d[r + 1] == QLatin1Char('\n')) ++r;
+        } else {
+            d[w++] = d[r];
+        }
     }
+    q.truncate(w);
     return q;
+}
+
+namespace {
+
+// What a document costs is mostly in its blocks, a few microseconds and a few
+// hundred bytes each, so a long text goes in with its lines in groups, a group
+// to a block, the lines inside it broken by U+2028. That break shows, moves
+// the caret and counts as a position just as a block's end does, and the
+// widget's text gives it back as a line break.
+constexpr qsizetype kGroupedAbove = qsizetype{1} << 20;  // characters
+constexpr int kLinesPerBlock = 64;
+constexpr qsizetype kCharsPerBlock = 4096;
+
+// Groups the lines of a long text in place; the number of lines of each block.
+std::vector<int> GroupLines(QString& text) {
+    std::vector<int> lines;
+    int inBlock = 1;
+    qsizetype chars = 0;
+    for (QChar& c : text) {
+        if (c != QLatin1Char('\n')) {
+            ++chars;
+        } else if (inBlock < kLinesPerBlock && chars < kCharsPerBlock) {
+            c = QChar(QChar::LineSeparator);
+            ++inBlock;
+        } else {
+            lines.push_back(inBlock);
+            inBlock = 1;
+            chars = 0;
+        }
+    }
+    lines.push_back(inBlock);
+    return lines;
+}
+
+}  // namespace
+
+bool ShowPlainText(QPlainTextEdit* e, QString text) {
+    // The box lays a line out whole as it comes into sight: a line longer
+    // than it can take ends what it shows.
+    const qsizetype length = text.size();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != QLatin1Char('\n')) continue;
+        if (i - lineStart > kLongestShownLine) {
+            text.truncate(lineStart);
+            std::fprintf(stderr, "text box: shows %lld of %lld characters, a line of the rest is too long to lay out\n",
+                         static_cast<long long>(lineStart), static_cast<long long>(length));
+            break;
+        }
+        lineStart = i + 1;
+    }
+    const bool whole = text.size() == length;
+    std::vector<int> grouped;
+    if (text.size() > kGroupedAbove) grouped = GroupLines(text);
+    // Filled away from the box and handed to it whole: the box lays out its
+    // own document again at each line put into it.
+    auto* doc = new QTextDocument(e);
+    doc->setDefaultFont(e->document()->defaultFont());
+    bool undo = e->document()->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    doc->setPlainText(text);
+    doc->setUndoRedoEnabled(undo);
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    QPointer<QTextDocument> old = e->document();
+    e->setDocument(doc);
+    if (old && old->parent() == e) delete old;
+    // The box counts a block as one line until it lays it out; the scroll
+    // bar wants the true count from the start.
+    if (!grouped.empty()) {
+        auto count = grouped.begin();
+        for (QTextBlock b = doc->begin(); b.isValid() && count != grouped.end(); b = b.next()) b.setLineCount(*count++);
+    }
+    return whole;
 }
 
 std::string FromWidget(const TextBox& tb, const QString& q) {
     if (!tb.MultiLine) return q.toStdString();
-    QString t = q;
-    t.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
-    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return t.toStdString();
+    // Each line break becomes CR LF, in one pass over the UTF-8: the widget's
+    // text may be a long file, and it is read again at each key typed.
+    auto separator = [](QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; };
+    QString text = q;
+    if (std::any_of(q.cbegin(), q.cend(), separator))
+        for (QChar& c : text)
+            if (separator(c)) c = QLatin1Char('\n');
+    QByteArray utf8 = text.toUtf8();
+    std::string out;
+    out.reserve(std::size_t(utf8.size()) + std::size_t(utf8.count('\n')));
+    const char* p = utf8.constData();
+    const char* end = p + utf8.size();
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        if (!nl) nl = end;
+        out.append(p, std::size_t(nl - p));
+        if (nl < end) out += "\r\n";
+        p = nl + 1;
+    }
+    return out;
 }
+
+namespace {
+
+// Walks the model's text (UTF-8) as the widget counts it (UTF-16 units, a
+// CR LF one line break) until it reaches a widget position or a model
+// position, and tells both where it stopped. Only the part before the
+// position is walked, plain ASCII eight bytes at a time: the caret of a long
+// text is placed this way at each move.
+struct Walked {
+    int view = 0, model = 0;
+};
+
+Walked Walk(const std::string& m, int viewTo, int modelTo) {
+    Walked w;
+    std::size_t i = 0;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
+    while (i < m.size() && w.view < viewTo && w.model < modelTo) {
+        while (i + 8 <= m.size() && std::min(viewTo - w.view, modelTo - w.model) >= 8) {
+            std::uint64_t x;
+            std::memcpy(&x, m.data() + i, 8);
+            std::uint64_t cr = x ^ (kOnes * '\r');
+            if ((x & kHighs) || ((cr - kOnes) & ~cr & kHighs)) break;  // a byte above ASCII, or a CR
+            i += 8;
+            w.view += 8;
+            w.model += 8;
+        }
+        if (i >= m.size() || w.view >= viewTo || w.model >= modelTo) break;
+        unsigned char b = static_cast<unsigned char>(m[i]);
+        if (b == '\r' && i + 1 < m.size() && m[i + 1] == '\n') {
+            i += 2;
+            w.model += 2;
+            ++w.view;
+            continue;
+        }
+        std::size_t len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+        int units = len == 4 ? 2 : 1;
+        i += len;
+        w.model += units;
+        w.view += units;
+    }
+    return w;
+}
+
+}  // namespace
 
 int ModelPosition(const TextBox& tb, int viewPos) {
     if (!tb.MultiLine) return viewPos;
-    QString m = Q(tb.Text.get());
-    int view = 0, i = 0;
-    while (i < m.size() && view < viewPos) {
-        if (m[i] == '\r' && i + 1 < m.size() && m[i + 1] == '\n') i += 2;
-        else ++i;
-        ++view;
-    }
-    return i;
+    return Walk(tb.Text.get(), viewPos, INT_MAX).model;
 }
 
 int ViewPosition(const TextBox& tb, int modelPos) {
     if (!tb.MultiLine) return modelPos;
-    QString m = Q(tb.Text.get());
-    int view = 0, i = 0;
-    while (i < m.size() && i < modelPos) {
-        if (m[i] == '\r' && i + 1 < m.size() && m[i + 1] == '\n') i += 2;
-        else ++i;
-        ++view;
-    }
-    return view;
+    return Walk(tb.Text.get(), INT_MAX, modelPos).view;
 }
 
 }  // namespace forms::qt

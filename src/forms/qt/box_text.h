@@ -3,6 +3,7 @@
 // old key event saw them, line ends, and caret positions.
 #include <QChar>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QString>
 #include <string>
 
@@ -20,6 +21,13 @@ int KeyAsciiOf(const QKeyEvent* e);
 // the text as it was read or typed, with CR LF between typed lines.
 QString ForWidget(const TextBox& tb, const std::string& s);
 std::string FromWidget(const TextBox& tb, const QString& q);
+// The longest line, in characters, that a box shows: Qt lays out a line (a
+// paragraph) whole, at some seconds a megabyte.
+constexpr qsizetype kLongestShownLine = qsizetype{1} << 16;
+// Puts a text, as ForWidget gives it, into a multi-line box in place of its
+// own, laid out once; the caret goes to the start. False when the text had a
+// line too long to show: the box shows the text up to there.
+bool ShowPlainText(QPlainTextEdit* e, QString text);
 // A position in the widget's text (line breaks one character) as a position
 // in the model's text (where CR LF counts two, as it did), and back.
 int ModelPosition(const TextBox& tb, int viewPos);

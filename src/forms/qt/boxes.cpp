@@ -36,15 +36,13 @@ QWidget* FormView::MakeWidget(Control* c) {
             e->setFrameShape(QFrame::StyledPanel);
             QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, tb, e] {
                 if (pushing_ || !form) return;
-                std::string t = FromWidget(*tb, e->toPlainText());
-                pushedText_[tb] = t;
-                tb->TextEdited(t);
+                tb->TextEdited(FromWidget(*tb, e->toPlainText()));
             });
             auto readSelection = [this, tb, e] {
                 if (pushing_ || !form) return;
                 QTextCursor cur = e->textCursor();
                 int a = ModelPosition(*tb, cur.selectionStart());
-                int b = ModelPosition(*tb, cur.selectionEnd());
+                int b = cur.hasSelection() ? ModelPosition(*tb, cur.selectionEnd()) : a;
                 tb->SelStart = a;
                 tb->SelLength = b - a;
                 selSeen_[tb] = {a, b - a};
@@ -61,9 +59,7 @@ QWidget* FormView::MakeWidget(Control* c) {
             e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             QObject::connect(e, &QLineEdit::textEdited, this, [this, tb](const QString& q) {
                 if (pushing_ || !form) return;
-                std::string t = q.toStdString();
-                pushedText_[tb] = t;
-                tb->TextEdited(t);
+                tb->TextEdited(q.toStdString());
             });
             auto readSelection = [this, tb, e] {
                 if (pushing_ || !form) return;
@@ -148,18 +144,23 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
     pal.setColor(QPalette::Base, ToQColor(tb->BackColor));
     pal.setColor(QPalette::Text, ToQColor(tb->ForeColor));
     w->setPalette(pal);
-    auto pushed = pushedText_.find(tb);
-    bool textPushed = pushed == pushedText_.end() || pushed->second != tb->Text.get();
+    // The text is compared by its version, never whole: it may be a long
+    // file, and this runs at every turn of the pump.
+    auto shown = shownVersion_.find(tb);
+    bool textPushed = shown == shownVersion_.end() || shown->second != tb->Version;
     if (textPushed) {
         pushing_ = true;
-        QString q = ForWidget(*tb, tb->Text.get());
-        if (auto* le = qobject_cast<QLineEdit*>(w)) le->setText(q);
-        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setPlainText(q);
+        bool whole = true;
+        if (auto* le = qobject_cast<QLineEdit*>(w)) le->setText(ForWidget(*tb, tb->Text.get()));
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) whole = ShowPlainText(pe, ForWidget(*tb, tb->Text.get()));
         pushing_ = false;
-        pushedText_[tb] = tb->Text.get();
+        shownVersion_[tb] = tb->Version;
+        if (whole) shownInPart_.erase(tb);
+        else shownInPart_.insert(tb);
     }
-    if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(tb->Locked);
-    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(tb->Locked);
+    bool locked = tb->Locked || shownInPart_.count(tb);
+    if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(locked);
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(locked);
     // A selection the program set (or the caret at the start, after the
     // program wrote the text) is applied once; afterwards the widget's
     // own caret and selection are the box's.
@@ -190,13 +191,15 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
 }
 
 void FormView::SyncRichTextBox(RichTextBox* rb, QTextEdit* e) {
-    e->setReadOnly(rb->Locked);
-    if (richVersion_[rb] != rb->Version) {
-        richVersion_[rb] = rb->Version;
+    if (shownVersion_[rb] != rb->Version) {
+        shownVersion_[rb] = rb->Version;
         pushing_ = true;
-        FillDocument(e, rb->Document);
+        bool whole = FillDocument(e, rb->Document);
         pushing_ = false;
+        if (whole) shownInPart_.erase(rb);
+        else shownInPart_.insert(rb);
     }
+    e->setReadOnly(rb->Locked || shownInPart_.count(rb));
     // As for a text box: the program's selection (a word found) is
     // applied once, within the document, then the user's caret rules.
     std::pair<int, int> sel{rb->SelStart, rb->SelLength};

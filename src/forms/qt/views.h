@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -55,8 +56,11 @@ private:
     void PaintControl(QPainter& p, const Control& c, QPointF offset);
 
     std::map<const Control*, QWidget*> widgets_;
-    std::map<const Control*, std::string> pushedText_;
-    std::map<const Control*, int> richVersion_;
+    // The version of each box's text or document that its widget shows.
+    std::map<const Control*, int> shownVersion_;
+    // Boxes whose widget shows only the first part of a text too long to lay
+    // out: they take no typing, which would lose the rest.
+    std::set<const Control*> shownInPart_;
     // The selection last applied to or read from each box: the program's
     // own setting is applied once, then the user's caret rules.
     std::map<const Control*, std::pair<int, int>> selSeen_;

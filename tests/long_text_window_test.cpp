@@ -1,0 +1,164 @@
+// Long texts in the boxes that read them: a long exercise goes into the
+// viewer's box in groups of lines, and everything the user does there still
+// lands where the text says; a line (a paragraph) too long to lay out ends
+// what a box shows, while the box keeps the whole text and takes no typing.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "editions/preview/program.h"
+#include "editions/preview/starter.h"
+#include "forms/codepage.h"
+#include "forms/qt/views.h"
+#include "forms/testing.h"
+#include "lessons/esercizi.h"
+#include "lessons/programma.h"
+#include "shell/info.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
+
+namespace {
+
+using namespace forms;
+using forms::testing::Options;
+using forms::testing::User;
+using lessons::Esercizi;
+
+Esercizi& OpenViewer(User& u) {
+    u.Click(u.Find<shell::Starter>()->Label1);
+    u.Click(u.Find<lessons::Programma>()->Image4);
+    Esercizi* e = u.Find<Esercizi>();
+    EXPECT_NE(e, nullptr);
+    return *e;
+}
+
+template <class W>
+W* WidgetOf(const Control& c) {
+    auto* v = forms::qt::ViewOf(&c.Owner());
+    return v ? qobject_cast<W*>(v->WidgetOf(&c)) : nullptr;
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// 120,000 numbered lines of eleven characters, one of them beyond ASCII,
+// and CR LF: well past what goes in line by line.
+constexpr int kLines = 120000;
+std::string NumberedLines() {
+    std::string s;
+    char line[16];
+    for (int i = 0; i < kLines; ++i) {
+        std::snprintf(line, sizeof line, "r\xECga %06d\r\n", i);
+        s += line;
+    }
+    return s;
+}
+
+TEST(LongText, ALongExerciseScrollsSelectsCopiesAndTakesTypingWhereTheTextSays) {
+    Options o;
+    o.Files["ese13.txt"] = NumberedLines();
+    const std::string text = forms::FromCp1252(o.Files["ese13.txt"]);  // "rìga" takes three bytes in it
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Pick(e.pxxxx);
+        ASSERT_EQ(e.text.Text.get(), text);
+        // The scroll bar reaches every line from the start.
+        int lastLine = 0;
+        u.Do([&] { lastLine = WidgetOf<QPlainTextEdit>(e.text)->verticalScrollBar()->maximum(); });
+        EXPECT_GT(lastLine, kLines - 50);
+
+        // A line deep in the text: twelve characters a line in the box,
+        // where its line break is one, thirteen in the text.
+        const int line = 77777;
+        u.Select(e.text, line * 12, 12);
+        u.Click(e.cop);
+        EXPECT_EQ(u.Clipboard(), "rìga 077777\r\n");
+        EXPECT_EQ(e.text.SelStart, line * 13);
+
+        u.Select(e.text, line * 12 + 5, 6);
+        u.Type(e.text, "X");
+        std::string typed = text;
+        typed.replace(std::size_t(line) * 14 + 6, 6, "X");
+        EXPECT_EQ(e.text.Text.get(), typed);
+    });
+}
+
+TEST(LongText, ALineTooLongToLayOutEndsWhatTheViewerShowsButNotWhatItKeeps) {
+    const std::string text = "prima riga\r\n" + std::string(70000, 'x') + "\r\nultima\r\n";
+    Options o;
+    o.Files["ese13.txt"] = text;
+    o.Files["ese1.txt"] = "breve";
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        Esercizi& e = OpenViewer(u);
+        ::testing::internal::CaptureStderr();
+        u.Pick(e.pxxxx);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("too long"), std::string::npos) << said;
+        EXPECT_EQ(e.text.Text.get(), text);
+        QString shown;
+        u.Do([&] { shown = WidgetOf<QPlainTextEdit>(e.text)->toPlainText(); });
+        EXPECT_EQ(shown, QString("prima riga\n"));
+
+        // Typing would lose what is not shown: the box takes none.
+        u.Type(e.text, "Z");
+        EXPECT_EQ(e.text.Text.get(), text);
+        u.AnswerSave("tutto.c");
+        u.Click(e.Label1);
+        EXPECT_EQ(ReadAll(u.Dir() / "tutto.c"), text + "\r\n");
+
+        // A text that fits is shown whole again, and typed into.
+        u.Pick(e.agenzia);
+        u.Do([&] { shown = WidgetOf<QPlainTextEdit>(e.text)->toPlainText(); });
+        EXPECT_EQ(shown.toStdString(), "breve");
+        u.Type(e.text, "Z");
+        EXPECT_EQ(e.text.Text.get(), "Zbreve");
+    });
+}
+
+TEST(LongText, AParagraphTooLongToLayOutEndsWhatTheJokesBoxShows) {
+    Options o;
+    o.Files["bombe.rtf"] = "{\\rtf1 prima\\par " + std::string(70000, 'x') + "\\par fine}";
+    forms::testing::Run(preview::PireldaProgram(), o, [&](User& u) {
+        u.Click(u.Find<preview::Starter>()->Label3);
+        auto* b = u.Find<preview::Bombe>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->testo.Text.get(), "prima\n" + std::string(70000, 'x') + "\nfine");
+        QString shown;
+        bool readOnly = false;
+        u.Do([&] {
+            QTextEdit* box = WidgetOf<QTextEdit>(b->testo);
+            shown = box->toPlainText();
+            readOnly = box->isReadOnly();
+        });
+        EXPECT_EQ(shown, QString("prima"));
+        EXPECT_TRUE(readOnly);
+    });
+}
+
+TEST(LongText, AWordFoundInALongJokesFileIsTheWordTheBoxSelects) {
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 60000; ++i) rtf += (i % 3 ? "{\\b battuta} numero " : "\\qc centrata ") + std::to_string(i) + "\\par\\pard ";
+    rtf += "e alla fine la parola\\par}";
+    Options o;
+    o.Files["BOMBe.rtf"] = rtf;
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label3);
+        auto* b = u.Find<shell::Bombe>();
+        ASSERT_NE(b, nullptr);
+        int at = -1;
+        u.Do([&] { at = b->RichTextBox1.Find("PAROLA"); });
+        ASSERT_GT(at, 0);
+        QString selected;
+        u.Do([&] { selected = WidgetOf<QTextEdit>(b->RichTextBox1)->textCursor().selectedText(); });
+        EXPECT_EQ(selected, QString("parola"));
+    });
+}
+
+}  // namespace
