@@ -1,5 +1,8 @@
 // The forms layer under the windows: instances, modality, pauses, the mouse.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "forms/files.h"
 #include "forms/testing.h"
@@ -245,6 +248,60 @@ TEST(Pauses, TheProgramEndingDuringAPauseStopsTheHandler) {
     });
     // The paused handler went on to its end, but no window came back.
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"pause", "resumed"}));
+}
+
+// A step of a session that fails is a failed check of the test, and the
+// session still ends: the program's pumps return and the next test runs.
+struct FailingStep {
+    const char* what;
+    std::function<void(User&, bool& after)> script;  // sets `after` once past the failing step
+    const char* reported;  // part of the failure's message
+    bool stops;            // whether the rest of the script is left out
+    std::vector<std::string> handlers;  // what the program's handlers went on to do
+};
+
+TEST(Harness, AFailedStepFailsTheTestAndTheSessionStillEnds) {
+    const FailingStep steps[] = {
+        {"a window that never opened", [](User& u, bool& after) {
+             u.Click(u.Find<First>()->Go);
+             if (!u.Find<Dialog>()) throw std::runtime_error("the dialog is not open");
+             after = true;
+         }, "the dialog is not open", true, {}},
+        {"code on the program's thread throws inside a modal window", [](User& u, bool& after) {
+             u.Click(u.Find<First>()->Open);
+             u.Do([] { throw std::runtime_error("no such row"); });
+             after = true;
+         }, "no such row", true, {}},
+        {"an assertion fails inside a pause", [](User& u, bool& after) {
+             u.Click(u.Find<First>()->Pause);
+             ASSERT_TRUE(u.Find<Second>()) << "checked inside the pause";
+             after = true;
+         }, "checked inside the pause", true, {"pause", "resumed"}},
+        {"a click on a page that is out of sight", [](User& u, bool& after) {
+             u.Click(u.Find<First>()->Go);
+             Second* second = u.Find<Second>();
+             u.Click(second->Back);
+             u.Click(second->Back);
+             after = true;
+         }, "not on the screen", false, {}},
+    };
+    for (const FailingStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        bool after = false;
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter intercept(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+            RunSmall([&](User& u) { step.script(u, after); });
+        }
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_TRUE(failures.GetTestPartResult(0).failed());
+        EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find(step.reported), std::string::npos)
+            << failures.GetTestPartResult(0).message();
+        EXPECT_EQ(after, !step.stops);
+        // A pause that the failure left open went on to its end.
+        EXPECT_EQ(journal.lines, step.handlers);
+    }
 }
 
 struct CentreCase {

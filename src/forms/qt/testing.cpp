@@ -17,9 +17,11 @@
 #include <cstring>
 #include <condition_variable>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <xcb/xcb.h>
 
 #include "forms/files.h"
@@ -114,6 +116,10 @@ struct User::Impl : Services {
     bool scriptDone = false;
     std::function<void()> action;
     double advance = 0;
+    // A step that threw on the program's thread: it fails on the script's
+    // thread, where the test's traces and assertions stand, and the script
+    // stops there as at any failed assertion.
+    std::exception_ptr failed;
 
     void Idle(std::optional<double> maxWait) override {
         std::unique_lock lk(m);
@@ -133,7 +139,12 @@ struct User::Impl : Services {
                 auto a = std::move(action);
                 action = nullptr;
                 lk.unlock();
-                a();
+                try {
+                    a();
+                } catch (...) {
+                    std::lock_guard relock(m);
+                    failed = std::current_exception();
+                }
                 // Whatever the action changed is shown at the next turn.
                 if (Program::Running()) Program::Current().Touch();
                 return;
@@ -160,6 +171,7 @@ struct User::Impl : Services {
         userTurn = false;
         cv.notify_all();
         WaitForTurn(lk);
+        if (failed) std::rethrow_exception(std::exchange(failed, nullptr));
     }
 };
 
@@ -286,38 +298,52 @@ QImage OnScreen(const Form& f, QRegion& shown) {
     return shot.copy(QRect(origin, v->size())).convertToFormat(QImage::Format_RGB32);
 }
 
+// A pointer step at a window that is not on the screen is one the user
+// cannot take: the test fails at that step, not at some later check.
+void ExpectReached(const User& u, bool reached, const char* what) {
+    EXPECT_TRUE(reached || u.Ended()) << "the user cannot point at " << what << ": its window is not on the screen";
+}
+
 }  // namespace
 
 void User::Move(const Control& c) {
-    impl_.Post([&c] {
+    bool reached = false;
+    impl_.Post([&] {
         QWindow* w;
         QPoint p;
-        if (LocateControl(c, w, p)) QTest::mouseMove(w, p);
+        if ((reached = LocateControl(c, w, p))) QTest::mouseMove(w, p);
     });
+    ExpectReached(*this, reached, "a control");
 }
 
 void User::Move(const Form& f, Twips x, Twips y) {
-    impl_.Post([&f, x, y] {
+    bool reached = false;
+    impl_.Post([&] {
         QWindow* w;
         QPoint p;
-        if (Locate(f, {x, y}, w, p)) QTest::mouseMove(w, p);
+        if ((reached = Locate(f, {x, y}, w, p))) QTest::mouseMove(w, p);
     });
+    ExpectReached(*this, reached, "a window");
 }
 
 void User::Click(const Control& c) {
-    impl_.Post([&c] {
+    bool reached = false;
+    impl_.Post([&] {
         QWindow* w;
         QPoint p;
-        if (LocateControl(c, w, p)) ClickAt(w, p);
+        if ((reached = LocateControl(c, w, p))) ClickAt(w, p);
     });
+    ExpectReached(*this, reached, "a control");
 }
 
 void User::Click(const Form& f, Twips x, Twips y) {
-    impl_.Post([&f, x, y] {
+    bool reached = false;
+    impl_.Post([&] {
         QWindow* w;
         QPoint p;
-        if (Locate(f, {x, y}, w, p)) ClickAt(w, p);
+        if ((reached = Locate(f, {x, y}, w, p))) ClickAt(w, p);
     });
+    ExpectReached(*this, reached, "a window");
 }
 
 void User::DoubleClick(const Control& c) {
@@ -327,9 +353,10 @@ void User::DoubleClick(const Control& c) {
     QPointer<QWindow> window;
     QPoint p;
     int first = 0;
+    bool reached = false;
     impl_.Post([&] {
         QWindow* w;
-        if (!LocateControl(c, w, p)) return;
+        if (!(reached = LocateControl(c, w, p))) return;
         window = w;
         QTest::mouseMove(w, p);
         if (window) Activate(w);
@@ -352,16 +379,20 @@ void User::DoubleClick(const Control& c) {
         // No later press pairs with these.
         QTest::lastMouseTimestamp = first + 1 + QTest::mouseDoubleClickInterval;
     });
+    ExpectReached(*this, reached, "a control");
 }
 
 void User::ClickAtOnce(const std::vector<const Control*>& controls) {
-    impl_.Post([&controls] {
+    bool reached = true;
+    impl_.Post([&] {
         for (const Control* c : controls) {
             QWindow* w;
             QPoint p;
             if (LocateControl(*c, w, p)) ClickAt(w, p);
+            else reached = false;
         }
     });
+    ExpectReached(*this, reached, "every control");
 }
 
 void User::Type(const std::string& text) {
@@ -638,7 +669,16 @@ void Run(const Definition& def, const Options& options, const std::function<void
                 std::unique_lock lk(impl.m);
                 impl.WaitForTurn(lk);
             }
-            script(user);
+            // A step that cannot go on (a window that never opened, code run
+            // on the program's thread that threw) fails the test and ends
+            // the session like any other end of the script.
+            try {
+                script(user);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "the session stopped at a step that threw: " << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "the session stopped at a step that threw";
+            }
             std::unique_lock lk(impl.m);
             impl.scriptDone = true;
             impl.userTurn = false;
