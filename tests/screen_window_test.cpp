@@ -11,6 +11,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <functional>
@@ -84,6 +87,40 @@ QPoint PageOrigin(User& u, const Form& page) {
     u.Do([&] {
         auto* area = forms::qt::WindowOf(Program::Current().ContainerForm())->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
         if (auto* v = forms::qt::ViewOf(&page); v && area) at = v->mapTo(area->viewport(), QPoint(0, 0));
+    });
+    return at;
+}
+
+// The user drags each scroll bar of the container that is shown as far as
+// it goes, with the mouse on its handle; where the page stands right after
+// the drag, before the program takes its turn.
+QPoint DragScrollBarsToTheirEnds(User& u, const Form& page) {
+    QPoint at(-1, -1);
+    u.Do([&] {
+        QWidget* top = forms::qt::WindowOf(Program::Current().ContainerForm());
+        auto* area = top->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            if (!bar->isVisible()) continue;
+            QStyleOptionSlider o;
+            o.initFrom(bar);
+            o.orientation = bar->orientation();
+            o.minimum = bar->minimum();
+            o.maximum = bar->maximum();
+            o.sliderPosition = o.sliderValue = bar->value();
+            o.singleStep = bar->singleStep();
+            o.pageStep = bar->pageStep();
+            o.subControls = QStyle::SC_All;
+            QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+            QPoint from = bar->mapTo(top, handle.center());
+            QPoint to = bar->mapTo(top, bar->orientation() == Qt::Horizontal
+                                            ? QPoint(bar->width() - 1, handle.center().y())
+                                            : QPoint(handle.center().x(), bar->height() - 1));
+            QWindow* w = top->windowHandle();
+            QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseMove(w, to);
+            QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+        }
+        at = forms::qt::ViewOf(&page)->mapTo(area->viewport(), QPoint(0, 0));
     });
     return at;
 }
@@ -454,13 +491,16 @@ TEST(Windows, ThePageOfADemonstrationScrollsWhenItOutgrowsTheContainer) {
     });
 }
 
-TEST(Windows, APageComesIntoViewAtTheTopLeftHoweverThePageBeforeWasScrolled) {
-    struct Demo {
-        const char* what;
-        Label r4::array::*link;
-        std::function<const Label&(User&)> run;  // runs the demonstration; the page's back link
-    };
-    const Demo demos[] = {
+// The two sorting pages of the version-4 build outgrow the container once
+// their demonstration has closed: it leaves the container at the home size.
+struct Demo {
+    const char* what;
+    Label r4::array::*link;
+    std::function<const Label&(User&)> run;  // runs the demonstration; the page's back link
+};
+
+std::vector<Demo> ScrolledDemos() {
+    return {
         {"bubble sort", &r4::array::Label4, [](User& u) -> const Label& {
              r4::Bubble& page = Must(u.Find<r4::Bubble>(), "the bubble page");
              u.Click(page.Label2);
@@ -474,7 +514,10 @@ TEST(Windows, APageComesIntoViewAtTheTopLeftHoweverThePageBeforeWasScrolled) {
              return page.Label4;
          }},
     };
-    for (const Demo& d : demos) {
+}
+
+TEST(Windows, APageComesIntoViewAtTheTopLeftHoweverThePageBeforeWasScrolled) {
+    for (const Demo& d : ScrolledDemos()) {
         SCOPED_TRACE(d.what);
         RunQuadrivels([&](User& u) {
             u.Click(u.Find<r4::Starter>()->Label1);
@@ -487,6 +530,33 @@ TEST(Windows, APageComesIntoViewAtTheTopLeftHoweverThePageBeforeWasScrolled) {
             r4::array& index = Must(u.Find<r4::array>(), "the arrays page");
             ASSERT_TRUE(index.Visible);
             EXPECT_EQ(PageOrigin(u, index), QPoint(0, 0));
+        });
+    }
+}
+
+TEST(Windows, APageTheUserScrolledStaysWhereTheUserPutItWhileItStaysInView) {
+    for (const Demo& d : ScrolledDemos()) {
+        SCOPED_TRACE(d.what);
+        RunQuadrivels([&](User& u) {
+            u.Click(u.Find<r4::Starter>()->Label1);
+            u.Click(u.Find<r4::Programma>()->Label3);
+            u.Click(u.Find<r4::array>()->*d.link);
+            const Label& back = d.run(u);
+            const Form& page = back.Owner();
+            ASSERT_TRUE(ScrollBarShown(u));
+            QPoint scrolled = DragScrollBarsToTheirEnds(u, page);
+            ASSERT_LT(scrolled.y(), 0) << "the drag did not scroll the page";
+            EXPECT_EQ(PageOrigin(u, page), scrolled);
+            // The program goes on painting, handling moves and letting time
+            // pass; the page stays where the user put it.
+            u.Move(back);
+            EXPECT_EQ(back.ForeColor, White);
+            EXPECT_EQ(PageOrigin(u, page), scrolled);
+            u.Move(page, page.ClientWidth() - 150, page.ClientHeight() - 150);
+            EXPECT_EQ(PageOrigin(u, page), scrolled);
+            u.Wait(5);
+            u.Move(back);
+            EXPECT_EQ(PageOrigin(u, page), scrolled);
         });
     }
 }
