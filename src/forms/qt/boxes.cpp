@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "forms/program.h"
@@ -34,10 +35,6 @@ QWidget* FormView::MakeWidget(Control* c) {
                 tb->ScrollBars == ScrollBars::Vertical || tb->ScrollBars == ScrollBars::Both
                     ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             e->setFrameShape(QFrame::StyledPanel);
-            QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, tb, e] {
-                if (pushing_ || !form) return;
-                tb->TextEdited(FromWidget(*tb, e->toPlainText()));
-            });
             auto readSelection = [this, tb, e] {
                 if (pushing_ || !form) return;
                 QTextCursor cur = e->textCursor();
@@ -152,7 +149,10 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
         pushing_ = true;
         bool whole = true;
         if (auto* le = qobject_cast<QLineEdit*>(w)) le->setText(ForWidget(*tb, tb->Text.get()));
-        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) whole = ShowPlainText(pe, ForWidget(*tb, tb->Text.get()));
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+            whole = ShowPlainText(pe, ForWidget(*tb, tb->Text.get()));
+            WatchEdits(tb, pe);
+        }
         pushing_ = false;
         shownVersion_[tb] = tb->Version;
         if (whole) shownInPart_.erase(tb);
@@ -188,6 +188,22 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
         pushing_ = false;
         selSeen_[tb] = sel;
     }
+}
+
+void FormView::WatchEdits(TextBox* tb, QPlainTextEdit* e) {
+    QTextDocument* doc = e->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, this, [this, tb, e, doc](int at, int removed, int added) {
+        if (pushing_ || !form) return;
+        // The change is taken into the text where it happened: the text
+        // keeps its line ends as it read them, and a long text is not
+        // rebuilt at each key.
+        auto shown = shownVersion_.find(tb);
+        if (shown == shownVersion_.end() || shown->second != tb->Version) {
+            tb->TextEdited(FromWidget(*tb, e->toPlainText()));  // the box shows a text the program has replaced
+            return;
+        }
+        if (auto edit = EditOf(*tb, *doc, at, removed, added)) tb->TextEdited(edit->at, edit->removed, edit->added);
+    });
 }
 
 void FormView::SyncRichTextBox(RichTextBox* rb, QTextEdit* e) {
