@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <climits>
 
 #include "forms/program.h"
 #include "forms/qt/box_text.h"
@@ -38,8 +39,16 @@ QWidget* FormView::MakeWidget(Control* c) {
             auto readSelection = [this, tb, e] {
                 if (pushing_ || !form) return;
                 QTextCursor cur = e->textCursor();
-                int a = ModelPosition(*tb, cur.selectionStart());
-                int b = cur.hasSelection() ? ModelPosition(*tb, cur.selectionEnd()) : a;
+                // A box that shows only the start of its text, up to a line
+                // too long to lay out, ends where that line begins: a
+                // selection that reaches its end takes in the rest, so that
+                // selecting all selects the whole text.
+                const int end = e->document()->characterCount() - 1;
+                auto model = [&](int view) {
+                    return view >= end && shownInPart_.count(tb) ? ModelPosition(*tb, INT_MAX) : ModelPosition(*tb, view);
+                };
+                int a = model(cur.selectionStart());
+                int b = cur.hasSelection() ? model(cur.selectionEnd()) : a;
                 tb->SelStart = a;
                 tb->SelLength = b - a;
                 selSeen_[tb] = {a, b - a};
