@@ -265,6 +265,56 @@ TEST(Exercises, ATypedLineBreakIsExportedAndCopiedAsCarriageReturnAndLineFeed) {
     });
 }
 
+// Exercises come with the line ends they were saved with: lone LF, lone CR,
+// CR LF. An edit writes only what the user typed; every other line end of
+// the file is exported byte for byte as it was read.
+TEST(Exercises, AnEditKeepsTheLineEndsOfTheFileAsTheyWereRead) {
+    using forms::testing::Key;
+    // In the box: "int a;|int b;|int c;|||fine", each line break one character.
+    const std::string mixed = "int a;\nint b;\rint c;\r\n\n\rfine";
+    struct Row {
+        const char* name;
+        std::string fixture;
+        std::function<void(User&, Esercizi&)> edit;
+        std::string exported;
+    };
+    const Row rows[] = {
+        {"a character typed at the start", mixed, [](User& u, Esercizi& e) { u.Type(e.text, "x"); },
+         "xint a;\nint b;\rint c;\r\n\n\rfine\r\n"},
+        {"a character typed inside a line", mixed,
+         [](User& u, Esercizi& e) { u.Select(e.text, 10, 0); u.Type(e.text, "x"); },
+         "int a;\nintx b;\rint c;\r\n\n\rfine\r\n"},
+        {"a character typed at the end", mixed,
+         [](User& u, Esercizi& e) { u.Select(e.text, 27, 0); u.Type(e.text, "!"); },
+         "int a;\nint b;\rint c;\r\n\n\rfine!\r\n"},
+        {"a line break typed before a lone CR", mixed,
+         [](User& u, Esercizi& e) { u.Select(e.text, 13, 0); u.Press(e.text, Key::Enter); },
+         "int a;\nint b;\r\n\rint c;\r\n\n\rfine\r\n"},
+        {"a lone LF deleted", mixed,
+         [](User& u, Esercizi& e) { u.Select(e.text, 7, 0); u.Press(e.text, Key::Backspace); },
+         "int a;int b;\rint c;\r\n\n\rfine\r\n"},
+        {"a selection across a CR LF typed over", mixed,
+         [](User& u, Esercizi& e) { u.Select(e.text, 18, 3); u.Type(e.text, "X"); },
+         "int a;\nint b;\rint X\n\rfine\r\n"},
+        // Kept apart, a lone CR and a lone LF would read back as one line end.
+        {"a deletion that brings a lone CR and a lone LF together", "a\rX\nb",
+         [](User& u, Esercizi& e) { u.Select(e.text, 2, 1); u.Press(e.text, Key::Delete); }, "a\r\n\nb\r\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Options o;
+        o.Files["ese7.txt"] = r.fixture;
+        RunDorvane([&](User& u) {
+            Esercizi& e = OpenViewer(u);
+            u.Pick(e.mcd);
+            r.edit(u, e);
+            u.AnswerSave("uscita.c");
+            u.Click(e.Label1);
+            EXPECT_EQ(ReadAll(u.Dir() / "uscita.c"), r.exported);
+        }, o);
+    }
+}
+
 TEST(Exercises, TheWarningShowsForNineSecondsAndTheIconIsGoneForGood) {
     Options o;
     o.Files["ese7.txt"] = "mcd\r\n";

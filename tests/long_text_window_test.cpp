@@ -4,9 +4,11 @@
 // what a box shows, while the box keeps the whole text and takes no typing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTest>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +122,36 @@ TEST(LongText, ALineTooLongToLayOutEndsWhatTheViewerShowsButNotWhatItKeeps) {
         u.Type(e.text, "Z");
         EXPECT_EQ(e.text.Text.get(), "Zbreve");
     });
+}
+
+// Ctrl+A, as the keyboard gives it to the box that has the focus.
+void SelectAll(User& u) {
+    u.Do([] {
+        if (QWidget* at = QApplication::focusWidget()) QTest::keyClick(at, Qt::Key_A, Qt::ControlModifier);
+    });
+}
+
+// A box that shows only the start of its text still holds the rest: selecting
+// all selects all of it, and the copy is the whole text, as the export is.
+TEST(LongText, SelectingAllInTheViewerCopiesTheWholeTextEvenWhereItShowsOnlyItsStart) {
+    const std::string longLine = "prima riga\r\n" + std::string(70000, 'x') + "\r\nultima\r\n";
+    for (const std::string& text : {longLine, std::string("prima riga\r\nseconda\r\n")}) {
+        Options o;
+        o.Files["ese13.txt"] = text;
+        forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+            Esercizi& e = OpenViewer(u);
+            u.Pick(e.pxxxx);
+            ASSERT_TRUE(u.HasFocus(e.text));
+            SelectAll(u);
+            u.Click(e.cop);
+            EXPECT_EQ(u.Clipboard().size(), text.size());
+            EXPECT_TRUE(u.Clipboard() == text);
+            // A part of what is shown is copied as it is selected.
+            u.Select(e.text, 6, 4);
+            u.Click(e.cop);
+            EXPECT_EQ(u.Clipboard(), "riga");
+        });
+    }
 }
 
 TEST(LongText, AParagraphTooLongToLayOutEndsWhatTheJokesBoxShows) {

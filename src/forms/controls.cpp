@@ -132,6 +132,14 @@ void TextBox::TextEdited(std::string text) {
     if (Change) Program::Current().Post(Owner(), Change);
 }
 
+void TextBox::TextEdited(std::size_t at, std::size_t removed, const std::string& added) {
+    std::string& text = Text.Stored();
+    if (at > text.size()) return;
+    text.replace(at, removed, added);
+    Program::Current().Touch();
+    if (Change) Program::Current().Post(Owner(), Change);
+}
+
 // Text is UTF-8; the selection counts characters.
 std::string TextBox::SelText() const {
     const std::string& s = Text.get();

@@ -2,6 +2,7 @@
 // The controls a window is made of. Each one is a plain object holding its
 // properties; the view reads them at the next turn of the event pump, so a
 // handler changes a control simply by assigning to it, as the windows were written.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ public:
     const T& get() const { return value_; }
     // For the owner: store without side effects, or install the effect.
     void Store(T v) { value_ = std::move(v); }
+    // For the owner: change in place without side effects (a long text is not copied).
+    T& Stored() { return value_; }
     void OnSet(std::function<void(T)> f) { onSet_ = std::move(f); }
 
 private:
@@ -216,8 +219,10 @@ public:
     KeyHandler KeyPress;
     Handler Change;
 
-    // For the view: the user changed the text (typing, deleting, pasting).
+    // For the view: the user changed the text (typing, deleting, pasting),
+    // whole, or only the bytes `removed` from `at` on, which became `added`.
     void TextEdited(std::string text);
+    void TextEdited(std::size_t at, std::size_t removed, const std::string& added);
 };
 
 class OptionButton : public Control {

@@ -1,5 +1,7 @@
 #include "lessons/esercizi.h"
 
+#include <utility>
+
 #include "forms/files.h"
 #include "lessons/programma.h"
 
@@ -59,8 +61,10 @@ Esercizi::Esercizi(const Edition& edition) : Page(shell::PageDesign(LightGrey, 4
 }
 
 void Esercizi::ReadExercise(const char* file) {
-    // A file that cannot be read leaves the box as it was.
-    if (auto content = forms::ReadTextFile(file)) text.Text = *content;
+    // A file that cannot be read leaves the box as it was. The text is handed
+    // over, not copied: a long one keeps the room it was read into, where
+    // the user's typing then goes.
+    if (auto content = forms::ReadTextFile(file)) text.Text = std::move(*content);
 }
 
 void Esercizi::cop_Click() {

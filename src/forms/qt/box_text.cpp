@@ -3,6 +3,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
@@ -142,7 +143,7 @@ bool ShowPlainText(QPlainTextEdit* e, QString text) {
 std::string FromWidget(const TextBox& tb, const QString& q) {
     if (!tb.MultiLine) return q.toStdString();
     // Each line break becomes CR LF, in one pass over the UTF-8: the widget's
-    // text may be a long file, and it is read again at each key typed.
+    // text may be a long file.
     auto separator = [](QChar c) { return c == QChar::ParagraphSeparator || c == QChar::LineSeparator; };
     QString text = q;
     if (std::any_of(q.cbegin(), q.cend(), separator))
@@ -172,11 +173,11 @@ namespace {
 // text is placed this way at each move.
 struct Walked {
     int view = 0, model = 0;
+    std::size_t byte = 0;
 };
 
-Walked Walk(const std::string& m, int viewTo, int modelTo) {
-    Walked w;
-    std::size_t i = 0;
+Walked Walk(const std::string& m, int viewTo, int modelTo, Walked w = {}) {
+    std::size_t& i = w.byte;
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighs = 0x8080808080808080ULL;
     while (i < m.size() && w.view < viewTo && w.model < modelTo) {
         while (i + 8 <= m.size() && std::min(viewTo - w.view, modelTo - w.model) >= 8) {
@@ -205,6 +206,23 @@ Walked Walk(const std::string& m, int viewTo, int modelTo) {
     return w;
 }
 
+// A piece of the model's text as the widget shows it: each line end, of
+// whatever kind, one line break.
+QString AsShown(const std::string& m, std::size_t from, std::size_t to) {
+    QString q = QString::fromUtf8(m.data() + from, qsizetype(to - from));
+    QString out;
+    out.reserve(q.size());
+    for (qsizetype i = 0; i < q.size(); ++i) {
+        if (q[i] == QLatin1Char('\r')) {
+            out += QLatin1Char('\n');
+            if (i + 1 < q.size() && q[i + 1] == QLatin1Char('\n')) ++i;
+        } else {
+            out += q[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 int ModelPosition(const TextBox& tb, int viewPos) {
@@ -215,6 +233,55 @@ int ModelPosition(const TextBox& tb, int viewPos) {
 int ViewPosition(const TextBox& tb, int modelPos) {
     if (!tb.MultiLine) return modelPos;
     return Walk(tb.Text.get(), INT_MAX, modelPos).view;
+}
+
+std::optional<ModelEdit> EditOf(const TextBox& tb, QTextDocument& doc, int position, int removed, int added) {
+    const std::string& m = tb.Text.get();
+    // The document may count its own last block end in a change (typing into
+    // an empty one reports one character removed and two added): the text
+    // is what lies before it.
+    const int length = doc.characterCount() - 1;
+    const int oldLength = length - added + removed;
+    position = std::clamp(position, 0, std::min(length, oldLength));
+    added = std::min(added, length - position);
+    removed = std::min(removed, oldLength - position);
+
+    QTextCursor cur(&doc);
+    cur.setPosition(position);
+    cur.setPosition(position + added, QTextCursor::KeepAnchor);
+    QString now = cur.selectedText();
+    for (QChar& c : now)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+
+    Walked from = Walk(m, position, INT_MAX);
+    Walked to = Walk(m, position + removed, INT_MAX, from);
+    // The change may be reported wider than it was (a format, a whole
+    // block): what reads the same at its two ends is left as it stands.
+    QString before = AsShown(m, from.byte, to.byte);
+    qsizetype same = 0;
+    while (same < before.size() && same < now.size() && before[same] == now[same]) ++same;
+    if (same > 0 && now[same - 1].isHighSurrogate()) --same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < before.size() - same && sameEnd < now.size() - same &&
+           before[before.size() - 1 - sameEnd] == now[now.size() - 1 - sameEnd])
+        ++sameEnd;
+    if (sameEnd > 0 && now[now.size() - sameEnd].isLowSurrogate()) --sameEnd;
+    if (same == before.size() && same == now.size()) return std::nullopt;
+    from = Walk(m, position + int(same), INT_MAX, from);
+    to = Walk(m, position + int(before.size() - sameEnd), INT_MAX, from);
+
+    ModelEdit edit{from.byte, to.byte - from.byte, {}};
+    // Only what the user typed is new; a line break typed is CR LF.
+    for (QChar c : now.mid(same, now.size() - same - sameEnd)) {
+        if (c == QLatin1Char('\n')) edit.added += "\r\n";
+        else edit.added += QString(c).toStdString();
+    }
+    // A deletion that brings a lone CR and a lone LF together would make
+    // them one line end where the box shows two: the CR gets its own LF.
+    if (edit.added.empty() && edit.at > 0 && m[edit.at - 1] == '\r' && edit.at + edit.removed < m.size() &&
+        m[edit.at + edit.removed] == '\n')
+        edit.added.push_back('\n');
+    return edit;
 }
 
 }  // namespace forms::qt

@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextDocument>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "forms/controls.h"
@@ -32,5 +35,14 @@ bool ShowPlainText(QPlainTextEdit* e, QString text);
 // in the model's text (where CR LF counts two, as it did), and back.
 int ModelPosition(const TextBox& tb, int viewPos);
 int ViewPosition(const TextBox& tb, int modelPos);
+// A change of a multi-line box's document, as the document reports it
+// (position, characters removed and added), as a change of the model's
+// bytes: only what was typed, deleted or pasted, so every line end around it
+// stays as it was read. None when the text reads the same as before.
+struct ModelEdit {
+    std::size_t at = 0, removed = 0;
+    std::string added;
+};
+std::optional<ModelEdit> EditOf(const TextBox& tb, QTextDocument& doc, int position, int removed, int added);
 
 }  // namespace forms::qt

@@ -6,7 +6,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <climits>
 
 #include "forms/program.h"
 #include "forms/qt/box_text.h"
@@ -34,15 +36,19 @@ QWidget* FormView::MakeWidget(Control* c) {
                 tb->ScrollBars == ScrollBars::Vertical || tb->ScrollBars == ScrollBars::Both
                     ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             e->setFrameShape(QFrame::StyledPanel);
-            QObject::connect(e, &QPlainTextEdit::textChanged, this, [this, tb, e] {
-                if (pushing_ || !form) return;
-                tb->TextEdited(FromWidget(*tb, e->toPlainText()));
-            });
             auto readSelection = [this, tb, e] {
                 if (pushing_ || !form) return;
                 QTextCursor cur = e->textCursor();
-                int a = ModelPosition(*tb, cur.selectionStart());
-                int b = cur.hasSelection() ? ModelPosition(*tb, cur.selectionEnd()) : a;
+                // A box that shows only the start of its text, up to a line
+                // too long to lay out, ends where that line begins: a
+                // selection that reaches its end takes in the rest, so that
+                // selecting all selects the whole text.
+                const int end = e->document()->characterCount() - 1;
+                auto model = [&](int view) {
+                    return view >= end && shownInPart_.count(tb) ? ModelPosition(*tb, INT_MAX) : ModelPosition(*tb, view);
+                };
+                int a = model(cur.selectionStart());
+                int b = cur.hasSelection() ? model(cur.selectionEnd()) : a;
                 tb->SelStart = a;
                 tb->SelLength = b - a;
                 selSeen_[tb] = {a, b - a};
@@ -152,7 +158,10 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
         pushing_ = true;
         bool whole = true;
         if (auto* le = qobject_cast<QLineEdit*>(w)) le->setText(ForWidget(*tb, tb->Text.get()));
-        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) whole = ShowPlainText(pe, ForWidget(*tb, tb->Text.get()));
+        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+            whole = ShowPlainText(pe, ForWidget(*tb, tb->Text.get()));
+            WatchEdits(tb, pe);
+        }
         pushing_ = false;
         shownVersion_[tb] = tb->Version;
         if (whole) shownInPart_.erase(tb);
@@ -188,6 +197,22 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
         pushing_ = false;
         selSeen_[tb] = sel;
     }
+}
+
+void FormView::WatchEdits(TextBox* tb, QPlainTextEdit* e) {
+    QTextDocument* doc = e->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, this, [this, tb, e, doc](int at, int removed, int added) {
+        if (pushing_ || !form) return;
+        // The change is taken into the text where it happened: the text
+        // keeps its line ends as it read them, and a long text is not
+        // rebuilt at each key.
+        auto shown = shownVersion_.find(tb);
+        if (shown == shownVersion_.end() || shown->second != tb->Version) {
+            tb->TextEdited(FromWidget(*tb, e->toPlainText()));  // the box shows a text the program has replaced
+            return;
+        }
+        if (auto edit = EditOf(*tb, *doc, at, removed, added)) tb->TextEdited(edit->at, edit->removed, edit->added);
+    });
 }
 
 void FormView::SyncRichTextBox(RichTextBox* rb, QTextEdit* e) {

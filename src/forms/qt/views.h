@@ -48,6 +48,8 @@ private:
     void SyncWidget(Control* c);
     QWidget* MakeWidget(Control* c);
     void SyncTextBox(TextBox* tb, QWidget* w);
+    // Takes the user's changes of a multi-line box's document into its text.
+    void WatchEdits(TextBox* tb, QPlainTextEdit* e);
     void SyncRichTextBox(RichTextBox* rb, QTextEdit* e);
     void SyncOptionButton(OptionButton* ob, QRadioButton* r);
     bool HandleTextKey(class TextBox* tb, QKeyEvent* e);
