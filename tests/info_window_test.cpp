@@ -6,10 +6,13 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "editions/runtime4/program.h"
+#include "editions/runtime4/starter.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
 #include "hover_table.h"
@@ -314,6 +317,42 @@ TEST(InfoJokes, EachJokesTextStartsAtItsIndentAfterTheNumber) {
             EXPECT_GT(wrapped, 0);
         });
     }, WithJokes());
+}
+
+// --- the credits ---
+
+// The names a role of the credits gives, as the page shows them.
+std::vector<std::string> NamesOf(const std::string& credits, const std::string& role) {
+    std::vector<std::string> names;
+    const std::string head = "  " + role + ": ";
+    std::size_t at = ("  " + credits).find(head);
+    if (at == std::string::npos) return names;
+    at += head.size() - 2;
+    const std::size_t end = credits.find('.', at);
+    for (std::size_t from = at; from < end;) {
+        std::size_t comma = std::min(credits.find(", ", from), end);
+        names.push_back(credits.substr(from, comma - from));
+        from = comma + 2;
+    }
+    return names;
+}
+
+// The version-4 build's credits came before one more animator joined.
+TEST(InfoCredits, TheMainProgramNamesThreeAnimatorsWhereTheVersion4BuildNamesTwoOfThem) {
+    std::vector<std::string> main, version4;
+    RunDorvane([&](User& u) {
+        u.Click(u.Find<Starter>()->Label7);
+        main = NamesOf(u.Find<produzione>()->Label2.Caption, "ANIMATORI");
+    });
+    forms::testing::Run(runtime4::QuadrivelsProgram(), {}, [&](User& u) {
+        u.Click(u.Find<runtime4::Starter>()->Label7);
+        auto* credits = u.Find<runtime4::produzione>();
+        ASSERT_NE(credits, nullptr);
+        version4 = NamesOf(credits->Label2.Caption, "ANIMATORI");
+    });
+    EXPECT_EQ(main.size(), 3u);
+    ASSERT_EQ(version4.size(), 2u);
+    for (const std::string& name : version4) EXPECT_NE(std::find(main.begin(), main.end(), name), main.end()) << name;
 }
 
 }  // namespace

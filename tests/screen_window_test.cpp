@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,7 @@
 #include "editions/runtime4/lessons.h"
 #include "editions/runtime4/program.h"
 #include "editions/runtime4/starter.h"
+#include "forms/qt/qtutil.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
 #include "lessons/algoritmi.h"
@@ -250,6 +252,89 @@ TEST(Screen, ABorderedBoxShowsEveryPixelOfItsPictureWithTheBorderAroundIt) {
     }
 }
 
+// A stretched picture in a box that stands between whole pixels: the picture
+// fills the border's inside up to the border on every side, as it looks
+// drawn alone at that size (no seam of the page, no row blended with it).
+TEST(Screen, AStretchedBorderedPictureMeetsItsBorderOnEverySideWhereverItStands) {
+    struct Box {
+        const char* what;
+        std::function<const Image&(User&)> open;
+    };
+    const Box boxes[] = {
+        {"the photograph of the fair of multimedia", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label2);
+             u.Click(u.Find<album::Disavventure>()->Label1);
+             return Must(u.Find<album::Artech1>(), "the fair page").Image1;
+         }},
+        {"the photograph of the dolphins", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label2);
+             u.Click(u.Find<album::Disavventure>()->Label1);
+             u.Click(Must(u.Find<album::Artech1>(), "the fair page").Label4);
+             return Must(u.Find<album::Dolphin>(), "the dolphins").Image1;
+         }},
+        {"the chart of the vectors", [](User& u) -> const Image& {
+             u.Click(u.Find<shell::Starter>()->Label1);
+             u.Click(u.Find<lessons::Programma>()->Label3);
+             u.Click(u.Find<arrays::arrays>()->Label1);
+             u.Click(u.Find<arrays::Vettori>()->Label5);
+             return Must(u.Find<arrays::Stamp_Vett>(), "the vectors' chart").Image1;
+         }},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        RunDorvane([&](User& u) {
+            const Image& box = b.open(u);
+            ASSERT_TRUE(box.Visible && box.Border && box.Stretch);
+            ASSERT_TRUE(int(box.Left) % 15 || int(box.Top) % 15) << "the box stands on whole pixels";
+            u.Do([&] {
+                // The page's flowchart lines that run up to the box step aside.
+                const Form& page = box.Owner();
+                for (Control* c : page.Controls())
+                    if (c->Kind() == ControlKind::Line) c->Visible = false;
+                const QRect place = forms::qt::ViewOf(&page)->RectOf(box);
+                const QImage shot =
+                    forms::qt::ViewOf(&page)->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+                // The border: the black that stands round everything else.
+                auto black = [&shot](int x, int y) { return shot.pixel(x, y) == qRgb(0, 0, 0); };
+                QRect border;
+                for (int y = 0; y < shot.height(); ++y)
+                    for (int x = 0; x < shot.width(); ++x)
+                        if (black(x, y)) border |= QRect(x, y, 1, 1);
+                ASSERT_GT(border.width(), 2);
+                ASSERT_GT(border.height(), 2);
+                int gaps = 0;
+                for (int x = border.left(); x <= border.right(); ++x)
+                    gaps += !black(x, border.top()) + !black(x, border.bottom());
+                for (int y = border.top(); y <= border.bottom(); ++y)
+                    gaps += !black(border.left(), y) + !black(border.right(), y);
+                EXPECT_EQ(gaps, 0) << "the border is broken";
+                const QRect inside = border.adjusted(1, 1, -1, -1);
+                QImage alone(inside.size(), QImage::Format_RGB32);
+                alone.fill(forms::qt::ToQColor(page.BackColor));
+                {
+                    QPainter p(&alone);
+                    p.setRenderHint(QPainter::Antialiasing, false);
+                    forms::qt::DrawPicture(p, box.Picture, QRectF(QPointF(0, 0), QSizeF(inside.size())), true);
+                }
+                // Rows and columns of the inside that are not the picture's.
+                std::set<std::string> off;
+                for (int y = 0; y < inside.height(); ++y)
+                    for (int x = 0; x < inside.width(); ++x) {
+                        QColor a = shot.pixelColor(inside.left() + x, inside.top() + y), w = alone.pixelColor(x, y);
+                        int apart = std::abs(a.red() - w.red()) + std::abs(a.green() - w.green()) +
+                                    std::abs(a.blue() - w.blue());
+                        if (apart <= 12) continue;
+                        const std::string seen = " shows " + a.name().toStdString() + " for " + w.name().toStdString();
+                        if (y == 0 || y == inside.height() - 1) off.insert("row " + std::to_string(y) + seen);
+                        else if (x == 0 || x == inside.width() - 1) off.insert("column " + std::to_string(x) + seen);
+                        else off.insert("within");
+                    }
+                EXPECT_TRUE(off.empty()) << *off.begin() << " (" << off.size() << " kinds of difference)";
+            });
+        });
+    }
+}
+
 TEST(Screen, TheMergeLessonShowsOneDrawingOfItsFirstPartBeforeAndAfterTheSecond) {
     Options o;
     o.DiscFiles = {"fus1.bmp", "fus2.bmp"};
@@ -304,6 +389,32 @@ TEST(Screen, APhotographChosenInThePhotographViewIsPainted) {
         EXPECT_EQ(r.spaic.Picture.Source, "golpa.bmp");
         EXPECT_TRUE(u.ScreenShowsModel(r));
     }, o);
+}
+
+// The pages of the version-4 build take the desktop's button face, which is
+// the standard scheme's light grey that their white highlights were chosen for.
+TEST(Screen, TheVersion4BuildsButtonFaceIsTheStandardLightGrey) {
+    struct Place {
+        const char* what;
+        std::function<const Label&(User&)> open;
+    };
+    const Place places[] = {
+        {"the main menu's credits link", [](User& u) -> const Label& { return u.Find<r4::Starter>()->Label7; }},
+        {"the exercises window's back link", [](User& u) -> const Label& {
+             u.Click(u.Find<r4::Starter>()->Label2);
+             u.Click(u.Find<r4::Disavventure>()->Image1);
+             return Must(u.Find<r4::Esercizi>(), "the exercises window").Label4;
+         }},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.what);
+        RunQuadrivels([&](User& u) {
+            const Label& link = p.open(u);
+            ASSERT_TRUE(link.Opaque);
+            const int area = (link.Width / 15) * (link.Height / 15);
+            EXPECT_GT(u.ScreenPixels(link, LightGrey), area / 2);
+        });
+    }
 }
 
 // --- the keyboard ---
@@ -369,6 +480,39 @@ TEST(Keyboard, TheGateBoxEditsNormallyAfterAGrantedAccess) {
         u.Type("xy");
         EXPECT_EQ(gate.RichTextBox1.Text.get(), "laxy");
     }, o);
+}
+
+// The gate's box is one line high: a second line typed into it shows whole,
+// just as the same words show when they are the box's only line.
+TEST(Keyboard, TheGateBoxScrollsByWholeLines) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label2);
+        u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+        album::Pass& gate = Must(u.Find<album::Pass>(), "the gate");
+        // The box as the screen shows it, left of the caret (which blinks).
+        auto shot = [&] {
+            QImage img;
+            u.Do([&] {
+                auto* e = qobject_cast<QTextEdit*>(forms::qt::ViewOf(&gate)->WidgetOf(&gate.RichTextBox1));
+                if (!e) return;
+                int caret = e->viewport()->mapTo(e, e->cursorRect().topLeft()).x();
+                img = e->grab(QRect(0, 0, caret - 1, e->height())).toImage().convertToFormat(QImage::Format_RGB32);
+            });
+            return img;
+        };
+        u.Click(gate.RichTextBox1);
+        u.Type("7kvetra");
+        const QImage alone = shot();
+        for (int i = 0; i < 7; ++i) u.Press(Key::Backspace);
+        u.Type("abc");
+        u.Press(Key::Enter);
+        u.Type("7kvetra");
+        ASSERT_EQ(gate.RichTextBox1.Text.get(), "abc\n7kvetra");
+        const QImage second = shot();
+        ASSERT_FALSE(alone.isNull());
+        EXPECT_TRUE(second == alone) << "the second line does not show as the only line does";
+    });
 }
 
 TEST(Keyboard, TheGateBoxKeepsItsOneLineInViewWithNoScrollBar) {
@@ -574,6 +718,25 @@ TEST(Windows, TheExercisesWindowOfTheVersion4BuildHasItsMenuBar) {
                     w->menuBar()->actions().size() == 1;
         });
         EXPECT_TRUE(drawn);
+    });
+}
+
+// The window stands as far from the top of the screen as from its foot, its
+// menu bar counted with the rest. The screen here draws no caption bar: the
+// height of a dialog's frame and caption (405 twips) is added to what it shows.
+TEST(Windows, TheExercisesWindowOfTheVersion4BuildIsCentredWithItsMenuBar) {
+    RunQuadrivels([](User& u) {
+        u.Click(u.Find<r4::Starter>()->Label2);
+        u.Click(u.Find<r4::Disavventure>()->Image1);
+        r4::Esercizi& e = Must(u.Find<r4::Esercizi>(), "the exercises window");
+        int top = 0, height = 0;
+        u.Do([&] {
+            QWidget* w = forms::qt::WindowOf(&e);
+            top = w->frameGeometry().top();
+            height = w->geometry().height();
+        });
+        const int above = top, below = Options().ScreenHeight - (top + height + 405 / 15);
+        EXPECT_NEAR(above, below, 1);
     });
 }
 

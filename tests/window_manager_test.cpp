@@ -3,13 +3,16 @@
 // a dialog's frame), whether the task bar lists it, and its caption. Read off
 // an X server of the tests' own, where the programs run on Qt's X11 platform.
 #include <gtest/gtest.h>
+#include <QWindow>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "album/galleries.h"
 #include "album/gate.h"
@@ -22,10 +25,13 @@
 #include "editions/runtime4/album.h"
 #include "editions/runtime4/lessons.h"
 #include "editions/runtime4/program.h"
+#include "forms/media.h"
+#include "forms/qt/views.h"
 #include "forms/testing.h"
 #include "insertion-demo/ombrel.h"
 #include "launcher/launcher.h"
 #include "launcher/programs.h"
+#include "player_shelf.h"
 #include "shell/container.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
@@ -182,6 +188,79 @@ TEST(WindowManager, ACaptionEmptiedOrFilledAtRunTimeReachesItAsItIs) {
             EXPECT_EQ(h->Name, caption);
             EXPECT_EQ(h->IcccmName, caption);
         }
+    });
+}
+
+// --- with a window manager that frames the windows ---
+
+// openbox on the tests' X server, for one test.
+class Framed : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pid_ = fork();
+        ASSERT_GE(pid_, 0);
+        if (pid_ == 0) {
+            freopen("/dev/null", "w", stdout);
+            freopen("/dev/null", "w", stderr);
+            execlp("openbox", "openbox", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    void TearDown() override {
+        album::ClearDriveLetter();
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The window manager and the media take real time: the program takes its
+// events meanwhile, as it does when it waits for the user.
+bool Within(User& u, double seconds, const std::function<bool()>& done) {
+    bool ok = false;
+    u.Do([&] {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!(ok = done()) && std::chrono::steady_clock::now() < end) {
+            DoEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    return ok;
+}
+
+// The video's window stands on its player's caption bar, covering none of it,
+// by the frame the window manager really drew round the video.
+TEST_F(Framed, AVideoStandsJustAbovePlayersCaptionBar) {
+    MediaDevices media(MediaDevices::Sound::None);
+    media.SetLoadLimit(60);
+    Options o;
+    o.ScreenWidth = 1024, o.ScreenHeight = 768;  // the X server's, with room above the player
+    o.Settings["drives/d"] = DISC_DIR;
+    o.RealMedia = &media;
+    forms::testing::Run(player_shelf::ShelfProgram(), o, [&](User& u) {
+        // The drive is known already: the player starts its video as it opens.
+        u.Do([] { album::DriveLetter = "d"; });
+        album::Videor& v = player_shelf::Open<album::Videor>(u, &player_shelf::PlayerShelf::OpenVideor);
+        QWidget* player = nullptr;
+        u.Do([&] { player = forms::qt::WindowOf(&v); });
+        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(Within(u, 30, [&] { return !player->windowHandle()->frameMargins().isNull(); }))
+            << "no window manager framed the player";
+        ASSERT_TRUE(Within(u, 60, [&] { return media.State(v.MMControl1).VideoShown; })) << "no video shown";
+        DeviceState s;
+        QRect p;
+        // Where it ends up, once the window manager has framed it too.
+        Within(u, 10, [&] {
+            s = media.State(v.MMControl1);
+            p = player->frameGeometry();
+            return s.VideoTop + s.VideoHeight == p.top() && s.VideoHeight > s.PictureHeight;
+        });
+        EXPECT_GT(s.VideoHeight, s.PictureHeight) << "the video's window has no caption bar";
+        EXPECT_EQ(s.VideoTop + s.VideoHeight, p.top());
+        EXPECT_NEAR(s.VideoLeft + s.VideoWidth / 2.0, p.left() + p.width() / 2.0, 1);
     });
 }
 

@@ -314,8 +314,15 @@ MMControl::~MMControl() {
 
 Menu::Menu(Form& owner, Design d, Menu* parent)
     : Caption(std::move(d.Caption)), Visible(d.Visible), Enabled(d.Enabled), owner_(owner), parent_(parent) {
-    if (parent) parent->items_.push_back(this);
-    else owner.menus_.push_back(this);
+    if (parent) {
+        parent->items_.push_back(this);
+    } else {
+        // The window's first menu brings its bar, and the client area keeps
+        // its designed height beneath it.
+        Twips client = owner.ClientHeight();
+        owner.menus_.push_back(this);
+        owner.Height = client + MarginsOf(owner.BorderStyle).Height + owner.MenuBarHeight();
+    }
 }
 
 char Menu::AccessKey() const { return AccessKeyOf(Caption); }

@@ -32,6 +32,11 @@ Form::Form(FormKind kind, Design d)
 
 Form::~Form() = default;
 
+Twips Form::ClientHeight() const { return Height - MarginsOf(BorderStyle).Height - MenuBarHeight(); }
+
+// The container's bar holds its pages' menus, and takes its room from them.
+Twips Form::MenuBarHeight() const { return kind_ == FormKind::TopLevel && !menus_.empty() ? kMenuBarHeight : 0; }
+
 void Form::Show(ShowMode mode) {
     Program& p = Program::Current();
     if (p.Ending() || !Loaded()) return;

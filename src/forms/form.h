@@ -30,6 +30,10 @@ enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog, FixedToolWindo
 struct FrameMargins { Twips Width; Twips Height; };
 FrameMargins MarginsOf(BorderStyle style);
 
+// The room a menu bar takes: a window of its own with menus stands its bar
+// between its caption and its client area, inside its outer size.
+inline constexpr Twips kMenuBarHeight = 255;
+
 enum class ShowMode { Modeless, Modal };
 
 // Why a pause ended.
@@ -67,7 +71,7 @@ public:
 
     FormKind Kind() const { return kind_; }
     Twips ClientWidth() const { return Width - MarginsOf(BorderStyle).Width; }
-    Twips ClientHeight() const { return Height - MarginsOf(BorderStyle).Height; }
+    Twips ClientHeight() const;
     bool Loaded() const { return loaded_ && !unloaded_; }
     const std::vector<Control*>& Controls() const { return controls_; }
     const std::vector<Menu*>& Menus() const { return menus_; }
@@ -105,6 +109,8 @@ protected:
     }
 
 private:
+    Twips MenuBarHeight() const;
+
     friend class Control;
     friend class Menu;
     friend class Program;

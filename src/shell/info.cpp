@@ -37,7 +37,7 @@ const Credit kCredits[18] = {
     {"COLLAUDO", "tutta la classe"},
     {"INDENTAZIONE", "Mugnai"},
     {"ARTISTI DEI DIAGRAMMI DI FLUSSO", "Innocenti, Pratesi"},
-    {"ANIMATORI", "Becattini, Pratesi"},
+    {"ANIMATORI", "Becattini, Fantoni, Pratesi"},
     {"COMBATTENTI CONTRO I CICLI INFINITI", "Gori, Nesti, Mugnai"},
     {"CORREZIONE DELLE BOMBE", "Cecchi, Vannucci"},
     {"STRUTTURA DEL PROGRAMMA DI AVVIO DEL CD", "Vannucci"},

@@ -1,14 +1,21 @@
 // The windowed controls of a window: text boxes, rich-text boxes and option
 // buttons are real widgets, made on first sight and kept in step with the model.
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <algorithm>
 #include <climits>
+#include <memory>
+#include <vector>
 
 #include "forms/program.h"
 #include "forms/qt/box_text.h"
@@ -20,6 +27,55 @@ namespace forms::qt {
 
 namespace {
 Program& P() { return Program::Current(); }
+
+// A box one line high writes its line at its top, as the platform's one-line
+// boxes do, and any line it scrolls to stands there as the first does: no
+// margin above the first line, room below the last.
+void FitOneLine(QTextEdit* e) {
+    QTextFrame* root = e->document()->rootFrame();
+    QTextFrameFormat f = root->frameFormat();
+    if (f.topMargin() == 0 && f.bottomMargin() >= e->viewport()->height()) return;
+    f.setTopMargin(0);
+    f.setBottomMargin(e->viewport()->height());
+    root->setFrameFormat(f);
+}
+
+// A box one line high scrolls from line to line, never to part of two: each
+// move of its scroll bar goes on, the way it went, to the next line's top.
+void KeepWholeLines(QTextEdit* e) {
+    auto lineTops = [e] {
+        std::vector<int> tops;
+        QAbstractTextDocumentLayout* layout = e->document()->documentLayout();
+        for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next()) {
+            QTextLayout* lines = b.layout();
+            double top = layout->blockBoundingRect(b).top();
+            for (int i = 0; lines && i < lines->lineCount(); ++i)
+                tops.push_back(int(std::lround(top + lines->lineAt(i).y())));
+        }
+        // The first line shows at the top of the box when it is not scrolled.
+        int first = tops.empty() ? 0 : tops.front();
+        for (int& t : tops) t -= first;
+        return tops;
+    };
+    QScrollBar* bar = e->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::rangeChanged, e, [e] { FitOneLine(e); });
+    auto last = std::make_shared<int>(bar->value());
+    QObject::connect(bar, &QScrollBar::valueChanged, e, [bar, last, lineTops](int value) {
+        const std::vector<int> tops = lineTops();
+        int to = value;
+        if (value > *last) {
+            auto it = std::lower_bound(tops.begin(), tops.end(), value);
+            if (it != tops.end()) to = *it;
+        } else if (value < *last) {
+            auto it = std::upper_bound(tops.begin(), tops.end(), value);
+            if (it != tops.begin()) to = *std::prev(it);
+        }
+        to = std::clamp(to, bar->minimum(), bar->maximum());
+        *last = to;
+        if (to != value) bar->setValue(to);
+    });
+}
+
 }  // namespace
 
 QWidget* FormView::MakeWidget(Control* c) {
@@ -90,7 +146,12 @@ QWidget* FormView::MakeWidget(Control* c) {
         // would push the first out of sight.
         QFontMetricsF fm(e->font());
         double room = Px(rb->Height) - 2 * (e->frameWidth() + e->document()->documentMargin());
-        e->setLineWrapMode(room < 2 * fm.lineSpacing() ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+        bool oneLine = room < 2 * fm.lineSpacing();
+        e->setLineWrapMode(oneLine ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+        if (oneLine) {
+            FitOneLine(e);
+            KeepWholeLines(e);
+        }
         QObject::connect(e, &QTextEdit::textChanged, this, [this, rb, e] {
             if (pushing_ || !form || e->isReadOnly()) return;
             QString t = e->toPlainText();
@@ -220,6 +281,7 @@ void FormView::SyncRichTextBox(RichTextBox* rb, QTextEdit* e) {
         shownVersion_[rb] = rb->Version;
         pushing_ = true;
         bool whole = FillDocument(e, rb->Document);
+        if (e->lineWrapMode() == QTextEdit::NoWrap) FitOneLine(e);
         pushing_ = false;
         if (whole) shownInPart_.erase(rb);
         else shownInPart_.insert(rb);

@@ -30,7 +30,9 @@ constexpr FontSubstitute kFonts[] = {
 
 QColor ToQColor(Color c) {
     if (c == WindowBackground) return QApplication::palette().color(QPalette::Base);
-    if (c == ButtonFace) return QApplication::palette().color(QPalette::Button);
+    // The face of the standard scheme the windows were drawn on: the white
+    // highlights of the links were chosen to stand out against it.
+    if (c == ButtonFace) c = LightGrey;
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 

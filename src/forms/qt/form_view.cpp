@@ -181,12 +181,16 @@ void FormView::PaintControl(QPainter& p, const Control& c, QPointF offset) {
             DrawPicture(p, im.Picture, shown, im.Stretch);
             break;
         }
-        // The picture stands inside the border, never under it.
-        double b = Px(Image::kBorderWidth);
-        DrawPicture(p, im.Picture, shown.adjusted(b, b, -b, -b), im.Stretch);
+        // The picture stands inside the border, never under it, and meets it
+        // on every side: a box between whole pixels would leave a seam or a
+        // blended row, so the box takes the whole pixels nearest its place.
+        QRect box(QPoint(int(std::lround(shown.left())), int(std::lround(shown.top()))),
+                  QPoint(int(std::lround(shown.right())) - 1, int(std::lround(shown.bottom())) - 1));
+        int b = PxI(Image::kBorderWidth);
+        DrawPicture(p, im.Picture, QRectF(box.adjusted(b, b, -b, -b)), im.Stretch);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(shown.left(), shown.top(), shown.width() - 1, shown.height() - 1));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
         break;
     }
     case ControlKind::Line: {

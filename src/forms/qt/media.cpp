@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -117,9 +118,22 @@ public:
     void Take(QImage picture) {
         picture_ = std::move(picture);
         update();
+        Reframe();
     }
 
+    // The frame the window manager draws round the screen is known only once
+    // it has framed the shown window, which tells the window nothing: the
+    // screen looks again as pictures come and as it moves, and is placed
+    // again by the frame it finds.
+    std::function<void()> place;
+    QMargins placedBy;  // the frame that the last placing went by
+
 protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) Reframe();
+        return QWidget::event(e);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (picture_.isNull()) p.fillRect(rect(), Qt::black);
@@ -127,6 +141,10 @@ protected:
     }
 
 private:
+    void Reframe() {
+        if (place && isVisible() && windowHandle() && windowHandle()->frameMargins() != placedBy) place();
+    }
+
     QImage picture_;
 };
 
@@ -222,6 +240,7 @@ struct MediaDevices::Impl {
             // window it belongs to.
             d.screen->setWindowFlags(Qt::Dialog);
             d.screen->resize(160, 120);
+            d.screen->place = [&d] { Place(d); };
             d.picture = QSize();
             if (!sinks.isRunning()) sinks.start();
             d.sink.reset(new QVideoSink);
@@ -297,19 +316,30 @@ struct MediaDevices::Impl {
         QWidget* owner = d.control ? qt::WindowOf(&d.control->Owner()) : nullptr;
         if (owner && owner->isVisible()) {
             s.winId();
-            QWindow* w = s.windowHandle();
-            if (w) w->setTransientParent(owner->windowHandle());
-            QMargins m = w ? w->frameMargins() : QMargins();
-            QSize outer = s.size().grownBy(m);
-            QRect o = owner->frameGeometry();
-            QRect avail = owner->screen() ? owner->screen()->availableGeometry() : o;
-            int x = std::clamp(o.center().x() + 1 - outer.width() / 2, avail.left(),
-                               std::max(avail.left(), avail.right() + 1 - outer.width()));
-            int y = std::max(avail.top(), o.top() - outer.height());
-            s.move(x, y);
+            if (QWindow* w = s.windowHandle()) w->setTransientParent(owner->windowHandle());
+            Place(d);
         }
         s.show();
         s.raise();
+    }
+
+    // Until the screen's own frame is known, its player's, of the same kind,
+    // stands in for it.
+    static void Place(Device& d) {
+        Screen& s = *d.screen;
+        QWidget* owner = d.control ? qt::WindowOf(&d.control->Owner()) : nullptr;
+        QWindow* w = s.windowHandle();
+        if (!owner || !owner->isVisible() || !w) return;
+        QMargins m = w->frameMargins();
+        s.placedBy = m;
+        if (m.isNull() && !s.isVisible() && owner->windowHandle()) m = owner->windowHandle()->frameMargins();
+        QSize outer = s.size().grownBy(m);
+        QRect o = owner->frameGeometry();
+        QRect avail = owner->screen() ? owner->screen()->availableGeometry() : o;
+        int x = std::clamp(o.center().x() + 1 - outer.width() / 2, avail.left(),
+                           std::max(avail.left(), avail.right() + 1 - outer.width()));
+        int y = std::max(avail.top(), o.top() - outer.height());
+        s.move(x, y);
     }
 
     void Command(Device& d, const std::string& fileName, const std::string& command) {

@@ -107,9 +107,6 @@ QAction* ActionOf(const Menu* m);
 std::map<const Form*, FormView*>& Views();
 std::map<const Form*, FrameWindow*>& Frames();
 
-// The room a menu bar took in the old container.
-constexpr Twips kMenuBarHeight = 255;
-
 // The view of a loaded window, or null.
 FormView* ViewOf(const Form* f);
 // The top-level Qt window that shows a window (the container's for a page).
