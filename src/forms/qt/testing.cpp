@@ -436,14 +436,15 @@ xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
-// A property's bytes, or nothing when the window does not have it.
+// A property's bytes, or nothing when the window does not have it. The
+// reply counts its value in bytes, whatever the property's format.
 std::optional<std::string> Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name) {
     xcb_get_property_reply_t* r =
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
     std::optional<std::string> bytes;
     if (r && r->type != XCB_ATOM_NONE)
         bytes.emplace(static_cast<const char*>(xcb_get_property_value(r)),
-                      std::size_t(xcb_get_property_value_length(r)) * (r->format / 8));
+                      std::size_t(xcb_get_property_value_length(r)));
     std::free(r);
     return bytes;
 }
