@@ -20,6 +20,8 @@ packages=(
   libgl-dev libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-apps
+  # A light window manager, for the tests of what one does to the windows.
+  openbox
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
 )
 
