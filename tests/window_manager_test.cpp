@@ -486,7 +486,8 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
 
         x.Minimise(popUp->Window);
         EXPECT_TRUE(Eventually(u, [&] { return x.WmState(popUp->Window) == 3 && x.WmState(container->Window) == 3; }))
-            << "the container stays in view, and takes no click";
+            << "the container stays in view, and takes no click: " << x.WmState(popUp->Window) << " "
+            << x.WmState(container->Window);
 
         x.ActivateFromTaskbar(container->Window);
         EXPECT_TRUE(Eventually(u, [&] {

@@ -64,12 +64,17 @@ QWidget* OpenerOf(Program& p, const Form& f, const QWidget* top) {
 // Some window managers minimise any window, whatever buttons it has, and
 // minimise a pop-up without the window beneath it, which then stays in
 // view but takes no input. A window without a minimise button comes back
-// when the user turns to one of the program's windows, and at once when
-// nothing left on the screen or the task bar could bring it back.
-bool userTurned = false;
+// when the user turns to one of the program's windows that is in view, and
+// at once when nothing left on the screen or the task bar could bring it
+// back.
+WId userTurnedTo = 0;
 
 void GiveBackMinimised(Program& p) {
-    bool turned = std::exchange(userTurned, false);
+    // The window that the user turned to, if it is still in view: the turn
+    // may have come before the window manager minimised it too.
+    QWidget* to = QWidget::find(std::exchange(userTurnedTo, 0));
+    to = to ? to->window() : nullptr;
+    bool turned = to && to->isVisible() && !to->isMinimized();
     std::vector<QWidget*> back;
     bool reachable = false;
     for (Form* f : p.LoadedForms()) {
@@ -208,7 +213,7 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
 }  // namespace
 
 void Sync(Program& p) {
-    static const bool watching = (x11::Watch(Destroyed, [] { userTurned = true; }), true);
+    static const bool watching = (x11::Watch(Destroyed, [](WId w) { userTurnedTo = w; }), true);
     (void)watching;
     GiveBackMinimised(p);
     std::vector<FormView*> cameOn;

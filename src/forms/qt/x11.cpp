@@ -103,7 +103,7 @@ namespace {
 class Watcher : public QAbstractNativeEventFilter {
 public:
     std::function<bool(WId)> destroyed;
-    std::function<void()> turnedTo;
+    std::function<void(WId)> turnedTo;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
@@ -120,14 +120,14 @@ public:
             return false;
         }
         case XCB_BUTTON_PRESS:
-            if (turnedTo) turnedTo();
+            if (turnedTo) turnedTo(reinterpret_cast<xcb_button_press_event_t*>(e)->event);
             return false;
         case XCB_FOCUS_IN: {
             auto* f = reinterpret_cast<xcb_focus_in_event_t*>(e);
             bool grab = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_UNGRAB;
             bool pointer = f->detail == XCB_NOTIFY_DETAIL_POINTER || f->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT ||
                            f->detail == XCB_NOTIFY_DETAIL_NONE;
-            if (!grab && !pointer && turnedTo) turnedTo();
+            if (!grab && !pointer && turnedTo) turnedTo(f->event);
             return false;
         }
         default: return false;
@@ -140,7 +140,7 @@ private:
 
 }  // namespace
 
-void Watch(std::function<bool(WId)> destroyed, std::function<void()> turnedTo) {
+void Watch(std::function<bool(WId)> destroyed, std::function<void(WId)> turnedTo) {
     if (!Connection()) return;
     static Watcher* watcher = [] {
         auto* w = new Watcher;

@@ -26,6 +26,6 @@ void TellDecorations(QWidget& window, bool sizable, bool controlBox, bool minBut
 // another client, when it is one of the program's top-level windows: the
 // callback says whether it was), and when the user turned to one of the
 // program's windows (pressed a mouse button on it, or made it the active one).
-void Watch(std::function<bool(WId)> destroyed, std::function<void()> turnedTo);
+void Watch(std::function<bool(WId)> destroyed, std::function<void(WId)> turnedTo);
 
 }  // namespace forms::qt::x11
