@@ -231,8 +231,8 @@ private:
 };
 
 // Waits for a state of the X server alone: the program takes nothing meanwhile.
-bool Sooner(const std::function<bool()>& holds) {
-    for (int i = 0; i < 500; ++i) {
+bool Sooner(const std::function<bool()>& holds, int seconds = 10) {
+    for (int i = 0; i < seconds * 50; ++i) {
         if (holds()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -263,15 +263,19 @@ protected:
         x.Forget(check);
         pid_ = Spawn({"openbox", "--sm-disable"});
         ASSERT_GT(pid_, 0);
-        ASSERT_TRUE(Sooner([&] { return !x.Property32(x.Root(), check).empty(); })) << "openbox did not start";
+        // A busy machine may take a while to start it.
+        ASSERT_TRUE(Sooner([&] { return !x.Property32(x.Root(), check).empty(); }, 30)) << "openbox did not start";
         // It marks the root window before it takes on windows, and a window
         // mapped meanwhile may stay unmanaged: a window of the tests' own
         // tells when it does.
         xcb_window_t probe = x.NewWindow();
-        EXPECT_TRUE(Sooner([&] {
-            x.Map(probe);
-            return x.WmState(probe) == 1;
-        })) << "openbox takes on no window";
+        EXPECT_TRUE(Sooner(
+            [&] {
+                x.Map(probe);
+                return x.WmState(probe) == 1;
+            },
+            30))
+            << "openbox takes on no window";
         x.Destroy(probe);
     }
     void TearDown() override { Stop(pid_); }
@@ -485,9 +489,13 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
         ASSERT_TRUE(Sooner([&] { return x.WmState(popUp->Window) == 1 && x.WmState(container->Window) == 1; }));
 
         x.Minimise(popUp->Window);
-        EXPECT_TRUE(Eventually(u, [&] { return x.WmState(popUp->Window) == 3 && x.WmState(container->Window) == 3; }))
-            << "the container stays in view, and takes no click: " << x.WmState(popUp->Window) << " "
-            << x.WmState(container->Window);
+        ASSERT_TRUE(Sooner([&] { return x.WmState(popUp->Window) == 3; })) << "the window manager did not minimise it";
+        EXPECT_TRUE(Sooner([&] { return x.WmState(container->Window) == 3; }))
+            << "the container stays in view, and takes no click";
+        // The container is on the task bar: the program leaves the two there.
+        for (int turn = 0; turn < 20; ++turn) u.Do([] {});
+        EXPECT_EQ(x.WmState(popUp->Window), 3u);
+        EXPECT_EQ(x.WmState(container->Window), 3u);
 
         x.ActivateFromTaskbar(container->Window);
         EXPECT_TRUE(Eventually(u, [&] {

@@ -104,6 +104,7 @@ class Watcher : public QAbstractNativeEventFilter {
 public:
     std::function<bool(WId)> destroyed;
     std::function<void(WId)> turnedTo;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
@@ -119,6 +120,11 @@ public:
             if (d->event == d->window && destroyed && destroyed(d->window)) gone_.insert(d->window);
             return false;
         }
+        case XCB_PROPERTY_NOTIFY:
+            // The window manager minimised or restored a window after the
+            // turn: the turn came before, and no longer tells of the user.
+            if (reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == wmState && turnedTo) turnedTo(0);
+            return false;
         case XCB_BUTTON_PRESS:
             if (turnedTo) turnedTo(reinterpret_cast<xcb_button_press_event_t*>(e)->event);
             return false;
@@ -149,6 +155,7 @@ void Watch(std::function<bool(WId)> destroyed, std::function<void(WId)> turnedTo
     }();
     watcher->destroyed = std::move(destroyed);
     watcher->turnedTo = std::move(turnedTo);
+    watcher->wmState = Atom(Connection(), "WM_STATE");
 }
 
 }  // namespace forms::qt::x11

@@ -25,7 +25,9 @@ void TellDecorations(QWidget& window, bool sizable, bool controlBox, bool minBut
 // Calls back, on the program's thread, when a window was destroyed (by
 // another client, when it is one of the program's top-level windows: the
 // callback says whether it was), and when the user turned to one of the
-// program's windows (pressed a mouse button on it, or made it the active one).
+// program's windows (pressed a mouse button on it, or made it the active one),
+// and with no window (0) when the window manager has since minimised or
+// restored one of them: the turn came before that.
 void Watch(std::function<bool(WId)> destroyed, std::function<void(WId)> turnedTo);
 
 }  // namespace forms::qt::x11
