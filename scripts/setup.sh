@@ -20,8 +20,8 @@ packages=(
   libgl-dev libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-apps
-  # A window manager that frames the windows, for the tests of where windows
-  # stand by their real frames.
+  # A light window manager, for the tests of what one does to the windows
+  # and of where windows stand by their real frames.
   openbox
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
 )

@@ -54,6 +54,16 @@ struct WindowHints {
     bool Modal = false;                   // _NET_WM_STATE_MODAL
     std::string Name;                     // _NET_WM_NAME
     std::string IcccmName;                // WM_NAME
+    unsigned Window = 0;                  // the X window itself
+    const Form* TransientFor = nullptr;   // WM_TRANSIENT_FOR, where it names a window of the program
+    // _MOTIF_WM_HINTS: whether the window names the decorations that it has
+    // (else the window manager draws what it likes), which buttons they
+    // are, and whether its functions let the window manager close it.
+    bool Decorations = false;
+    bool SystemMenu = false;
+    bool MinimizeButton = false;
+    bool MaximizeButton = false;
+    bool Closable = true;
 };
 
 class User {

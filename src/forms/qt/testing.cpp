@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTextCursor>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <condition_variable>
 #include <cstdlib>
@@ -467,14 +468,15 @@ xcb_atom_t Intern(xcb_connection_t* c, const char* name) {
     return atom;
 }
 
-// A property's bytes, or nothing when the window does not have it.
+// A property's bytes, or nothing when the window does not have it. The
+// reply counts its value in bytes, whatever the property's format.
 std::optional<std::string> Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name) {
     xcb_get_property_reply_t* r =
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
     std::optional<std::string> bytes;
     if (r && r->type != XCB_ATOM_NONE)
         bytes.emplace(static_cast<const char*>(xcb_get_property_value(r)),
-                      std::size_t(xcb_get_property_value_length(r)) * (r->format / 8));
+                      std::size_t(xcb_get_property_value_length(r)));
     std::free(r);
     return bytes;
 }
@@ -514,6 +516,28 @@ std::optional<WindowHints> User::Hints(const Form& f) {
         for (const std::string& s : AtomNames(c, w, "_NET_WM_STATE")) {
             if (s == "_NET_WM_STATE_SKIP_TASKBAR") h.OnTaskbar = false;
             if (s == "_NET_WM_STATE_MODAL") h.Modal = true;
+        }
+        h.Window = w;
+        if (auto parent = Property(c, w, XCB_ATOM_WM_TRANSIENT_FOR); parent && parent->size() == 4) {
+            xcb_window_t id;
+            std::memcpy(&id, parent->data(), 4);
+            for (Form* g : Program::Current().LoadedForms()) {
+                QWidget* other = g->Kind() == FormKind::Page ? nullptr : qt::WindowOf(g);
+                if (other && other->internalWinId() == id) h.TransientFor = g;
+            }
+        }
+        if (auto motif = Property(c, w, Intern(c, "_MOTIF_WM_HINTS")); motif && motif->size() >= 12) {
+            std::uint32_t v[3];
+            std::memcpy(v, motif->data(), 12);
+            // A set "all" bit turns the rest of its field into the ones left out.
+            auto has = [](std::uint32_t field, std::uint32_t bit) { return (field & 1) ? !(field & bit) : bool(field & bit); };
+            if (v[0] & 2) {
+                h.Decorations = true;
+                h.SystemMenu = has(v[2], 16);
+                h.MinimizeButton = has(v[2], 32);
+                h.MaximizeButton = has(v[2], 64);
+            }
+            if (v[0] & 1) h.Closable = has(v[1], 32);
         }
         h.Name = Property(c, w, Intern(c, "_NET_WM_NAME")).value_or("");
         h.IcccmName = Property(c, w, XCB_ATOM_WM_NAME).value_or("");

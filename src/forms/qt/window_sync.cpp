@@ -2,6 +2,7 @@
 // the pump: which are shown, where, how large, with what caption and kind.
 #include <QGuiApplication>
 #include <QPainter>
+#include <utility>
 
 #include "forms/program.h"
 #include "forms/qt/qtutil.h"
@@ -47,6 +48,65 @@ Qt::WindowFlags FlagsOf(const Form& f) {
 
 bool Sizable(const Form& f) {
     return f.BorderStyle == BorderStyle::Sizable || f.BorderStyle == BorderStyle::SizableToolWindow;
+}
+
+// The window that a pop-up stands over: the one the user worked in when it
+// came, else the container.
+QWidget* OpenerOf(Program& p, const Form& f, const QWidget* top) {
+    for (Form* g : {p.Active(), p.ContainerForm()}) {
+        if (!g || g == &f || !g->Loaded()) continue;
+        QWidget* w = WindowOf(g);
+        if (w && w != top && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+// Some window managers minimise any window, whatever buttons it has, and
+// minimise a pop-up without the window beneath it, which then stays in
+// view but takes no input. A window without a minimise button comes back
+// when the user turns to one of the program's windows that is in view, and
+// at once when nothing left on the screen or the task bar could bring it
+// back.
+WId userTurnedTo = 0;
+
+void GiveBackMinimised(Program& p) {
+    // The window that the user turned to, if it is still in view: the turn
+    // may have come before the window manager minimised it too.
+    QWidget* to = QWidget::find(std::exchange(userTurnedTo, 0));
+    to = to ? to->window() : nullptr;
+    bool turned = to && to->isVisible() && !to->isMinimized();
+    std::vector<QWidget*> back;
+    bool reachable = false;
+    for (Form* f : p.LoadedForms()) {
+        QWidget* top = f->Kind() == FormKind::Page || !f->Visible ? nullptr : WindowOf(f);
+        if (!top || !top->isVisible()) continue;
+        bool minimised = top->isMinimized();
+        if (!minimised || f->ShowInTaskbar) reachable = true;
+        if (minimised && !(f->ControlBox && f->MinButton)) back.push_back(top);
+    }
+    if (back.empty() || (reachable && !turned)) return;
+    for (QWidget* w : back) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    if (Form* a = p.Active())
+        if (QWidget* w = WindowOf(a); w && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+        }
+}
+
+// A window that another client destroyed is closed, as by its close box,
+// but also where it has none or a modal window stands over it: a modal
+// window gone gives the input back, the container gone ends the program.
+bool Destroyed(WId id) {
+    if (!Program::Running()) return false;
+    Program& p = Program::Current();
+    for (Form* f : p.LoadedForms()) {
+        QWidget* top = f->Kind() == FormKind::Page ? nullptr : WindowOf(f);
+        if (top && top->internalWinId() == id) {
+            p.Unload(*f);
+            return true;
+        }
+    }
+    return false;
 }
 
 // What a window's view was last given, so that only the program's own
@@ -124,12 +184,17 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
             shown->setWindowModality(p.IsModal(*f) ? Qt::ApplicationModal : Qt::NonModal);
         if (top) {
             // What Qt's flags and title do not say: that an empty caption is
-            // empty (Qt would show the program's name), and that the task bar
-            // leaves the window out.
+            // empty (Qt would show the program's name), that the task bar
+            // leaves the window out, and which buttons the frame has.
             if (f->Caption.empty()) x11::ClearName(*top);
             if (!f->ShowInTaskbar) x11::KeepOffTaskbar(*top);
+            x11::TellDecorations(*top, Sizable(*f) || f->Kind() == FormKind::Container, f->ControlBox, f->MinButton,
+                                 f->MaxButton);
         }
+        QWidget* opener = f->Kind() == FormKind::TopLevel ? OpenerOf(p, *f, top) : nullptr;
+        if (opener) x11::SetOpener(*top, *opener);
         shown->show();
+        if (opener) x11::SetOpener(*top, *opener);
         cameOn = true;
         // The offscreen platform (tests) has no stacking of its own to change.
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -148,6 +213,9 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
 }  // namespace
 
 void Sync(Program& p) {
+    static const bool watching = (x11::Watch(Destroyed, [](WId w) { userTurnedTo = w; }), true);
+    (void)watching;
+    GiveBackMinimised(p);
     std::vector<FormView*> cameOn;
     for (Form* f : p.LoadedForms())
         if (SyncForm(p, f, placedBefore[f])) cameOn.push_back(ViewOf(f));

@@ -2,10 +2,14 @@
 // for it or nothing at all.
 #include "forms/qt/x11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <xcb/xcb.h>
 
 namespace forms::qt::x11 {
@@ -55,6 +59,103 @@ void KeepOffTaskbar(QWidget& window) {
     std::free(r);
     if (!set) xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
     xcb_flush(c);
+}
+
+void SetOpener(QWidget& window, QWidget& opener) {
+    xcb_connection_t* c = Connection();
+    if (!c) return;
+    auto id = xcb_window_t(window.winId());
+    auto parent = xcb_window_t(opener.winId());
+    // Qt writes the opener of a dialog or tool window when it maps it.
+    window.windowHandle()->setTransientParent(opener.windowHandle());
+    if (!window.isVisible()) return;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    bool named = r && r->format == 32 && xcb_get_property_value_length(r) == 4 &&
+                 *static_cast<const xcb_window_t*>(xcb_get_property_value(r)) == parent;
+    std::free(r);
+    if (!named)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+    xcb_flush(c);
+}
+
+void TellDecorations(QWidget& window, bool sizable, bool controlBox, bool minButton, bool maxButton) {
+    xcb_connection_t* c = Connection();
+    if (!c) return;
+    // Qt tells a window without buttons only its functions, and leaves its
+    // decorations to the window manager, which then draws them all.
+    enum : std::uint32_t { Functions = 1, Decorations = 2 };
+    enum : std::uint32_t { FuncResize = 2, FuncMove = 4, FuncMinimize = 8, FuncMaximize = 16, FuncClose = 32 };
+    enum : std::uint32_t { Border = 2, ResizeHandles = 4, Title = 8, Menu = 16, Minimize = 32, Maximize = 64 };
+    std::uint32_t functions = FuncMove, decorations = Border | Title;
+    if (sizable) functions |= FuncResize, decorations |= ResizeHandles;
+    if (controlBox) functions |= FuncClose, decorations |= Menu;
+    if (controlBox && minButton) functions |= FuncMinimize, decorations |= Minimize;
+    if (controlBox && maxButton) functions |= FuncMaximize, decorations |= Maximize;
+    const std::uint32_t hints[5] = {Functions | Decorations, functions, decorations, 0, 0};
+    xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), motif, motif, 32, 5, hints);
+    xcb_flush(c);
+}
+
+namespace {
+
+class Watcher : public QAbstractNativeEventFilter {
+public:
+    std::function<bool(WId)> destroyed;
+    std::function<void(WId)> turnedTo;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        switch (e->response_type & ~0x80) {
+        case 0: {
+            // What Qt still asks of a window that is gone fails; nobody needs to hear of it.
+            auto* error = reinterpret_cast<xcb_generic_error_t*>(e);
+            return gone_.count(error->resource_id) > 0;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            auto* d = reinterpret_cast<xcb_destroy_notify_event_t*>(e);
+            if (d->event == d->window && destroyed && destroyed(d->window)) gone_.insert(d->window);
+            return false;
+        }
+        case XCB_PROPERTY_NOTIFY:
+            // The window manager minimised or restored a window after the
+            // turn: the turn came before, and no longer tells of the user.
+            if (reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == wmState && turnedTo) turnedTo(0);
+            return false;
+        case XCB_BUTTON_PRESS:
+            if (turnedTo) turnedTo(reinterpret_cast<xcb_button_press_event_t*>(e)->event);
+            return false;
+        case XCB_FOCUS_IN: {
+            auto* f = reinterpret_cast<xcb_focus_in_event_t*>(e);
+            bool grab = f->mode == XCB_NOTIFY_MODE_GRAB || f->mode == XCB_NOTIFY_MODE_UNGRAB;
+            bool pointer = f->detail == XCB_NOTIFY_DETAIL_POINTER || f->detail == XCB_NOTIFY_DETAIL_POINTER_ROOT ||
+                           f->detail == XCB_NOTIFY_DETAIL_NONE;
+            if (!grab && !pointer && turnedTo) turnedTo(f->event);
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    std::set<std::uint32_t> gone_;
+};
+
+}  // namespace
+
+void Watch(std::function<bool(WId)> destroyed, std::function<void(WId)> turnedTo) {
+    if (!Connection()) return;
+    static Watcher* watcher = [] {
+        auto* w = new Watcher;
+        QCoreApplication::instance()->installNativeEventFilter(w);
+        return w;
+    }();
+    watcher->destroyed = std::move(destroyed);
+    watcher->turnedTo = std::move(turnedTo);
+    watcher->wmState = Atom(Connection(), "WM_STATE");
 }
 
 }  // namespace forms::qt::x11
