@@ -87,6 +87,42 @@ TEST(Exercises, AMissingFileLeavesTheTextAsItWas) {
     });
 }
 
+// Where something else stands under an exercise's name in place of its file,
+// the text stays as it was and the line on stderr says what stands there.
+TEST(Exercises, AnExerciseNameThatIsNoFileLeavesTheTextAndTheLineSaysWhatItIs) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;  // in the current folder
+        const char* told;
+    };
+    const Case cases[] = {
+        {"nothing", [](const fs::path&) {}, "not found"},
+        {"a folder", [](const fs::path& d) { fs::create_directory(d / "ese7.txt"); }, "is a folder"},
+        {"a folder in capitals", [](const fs::path& d) { fs::create_directory(d / "ESE7.TXT"); }, "is a folder"},
+        {"a FIFO", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "ese7.txt").c_str(), 0644), 0); }, "is a FIFO"},
+        {"a loop of links",
+         [](const fs::path& d) {
+             fs::create_symlink("anello", d / "ese7.txt");
+             fs::create_symlink("ese7.txt", d / "anello");
+         },
+         "is a symbolic link loop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::testing::internal::CaptureStderr();
+        RunDorvane([&](User& u) {
+            c.make(u.Dir());
+            Esercizi& e = OpenViewer(u);
+            u.Type(e.text, "abc");
+            u.Pick(e.mcd);
+            EXPECT_EQ(e.text.Text.get(), "abc");
+        });
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("file ese7.txt: ") + c.told + "\n"), std::string::npos) << err;
+    }
+}
+
 TEST(Exercises, CopyPutsTheSelectionOnTheClipboardWithItsLineBreaks) {
     Options o;
     o.Files["ese7.txt"] = "riga uno\r\nriga due\r\nriga tre\r\n";
