@@ -16,8 +16,8 @@
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
-#include <sys/stat.h>
 
+#include "forms/files.h"
 #include "forms/qt/qtutil.h"
 #include "forms/run.h"
 #include "forms/view.h"
@@ -59,16 +59,24 @@ std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::pa
 }
 
 std::string SettingsStore::Value(const std::string& key, const std::string& fallback) {
+    if (!values_) values_ = Read();
+    auto it = values_->find(key);
+    return it == values_->end() ? fallback : it->second;
+}
+
+// Once a run: a large settings file would otherwise be parsed again for
+// every lookup, and a lookup may stand between the user and a window.
+std::map<std::string, std::string> SettingsStore::Read() const {
     QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ClassDisc/" +
                    Q(program_) + ".conf";
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        if (!told_) std::fprintf(stderr, "settings %s: not a plain file, ignored\n", qPrintable(path));
-        told_ = true;
-        return fallback;
+    if (auto what = NoPlainFileAt(QFile::encodeName(path).toStdString())) {
+        std::fprintf(stderr, "settings %s: is %s, ignored\n", qPrintable(path), what->c_str());
+        return {};
     }
     QSettings settings(path, QSettings::IniFormat);
-    return settings.value(Q(key), Q(fallback)).toString().toStdString();
+    std::map<std::string, std::string> values;
+    for (const QString& key : settings.allKeys()) values[key.toStdString()] = settings.value(key).toString().toStdString();
+    return values;
 }
 
 }  // namespace qt

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "forms/hittest.h"
@@ -36,17 +38,19 @@ QStringList NameFilters(const std::string& filter);
 std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir);
 
 // The desktop's settings store of a program, read and never written: the file
-// ~/.config/ClassDisc/<program>.conf (under $XDG_CONFIG_HOME where it is set).
-// A settings file that is no plain file (a FIFO would keep its reader waiting
-// for a writer) is ignored, with one line on stderr: the defaults apply.
+// ~/.config/ClassDisc/<program>.conf (under $XDG_CONFIG_HOME where it is set),
+// read at the first lookup and kept for the run. A settings file that is no
+// plain file (a FIFO would keep its reader waiting for a writer) is ignored,
+// with one line on stderr saying what it is: the defaults apply.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string program) : program_(std::move(program)) {}
     std::string Value(const std::string& key, const std::string& fallback);
 
 private:
+    std::map<std::string, std::string> Read() const;
     std::string program_;
-    bool told_ = false;
+    std::optional<std::map<std::string, std::string>> values_;
 };
 
 }  // namespace forms::qt
