@@ -58,25 +58,22 @@ std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::pa
     return dialog.selectedFiles().first().toStdString();
 }
 
+// The file is read at the first lookup, and every lookup after it is
+// answered from what was read: parsing a large settings file again for each
+// lookup would hold up every window that makes one.
 std::string SettingsStore::Value(const std::string& key, const std::string& fallback) {
-    if (!values_) values_ = Read();
-    auto it = values_->find(key);
-    return it == values_->end() ? fallback : it->second;
-}
-
-// Once a run: a large settings file would otherwise be parsed again for
-// every lookup, and a lookup may stand between the user and a window.
-std::map<std::string, std::string> SettingsStore::Read() const {
-    QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ClassDisc/" +
-                   Q(program_) + ".conf";
-    if (auto what = NoPlainFileAt(QFile::encodeName(path).toStdString())) {
-        std::fprintf(stderr, "settings %s: is %s, ignored\n", qPrintable(path), what->c_str());
-        return {};
+    if (!read_) {
+        read_ = true;
+        QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ClassDisc/" +
+                       Q(program_) + ".conf";
+        if (auto what = NoPlainFileAt(QFile::encodeName(path).toStdString())) {
+            std::fprintf(stderr, "settings %s: is %s, ignored\n", qPrintable(path), what->c_str());
+        } else {
+            settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        }
     }
-    QSettings settings(path, QSettings::IniFormat);
-    std::map<std::string, std::string> values;
-    for (const QString& key : settings.allKeys()) values[key.toStdString()] = settings.value(key).toString().toStdString();
-    return values;
+    if (!settings_) return fallback;
+    return settings_->value(Q(key), Q(fallback)).toString().toStdString();
 }
 
 }  // namespace qt

@@ -5,11 +5,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "forms/hittest.h"
@@ -48,9 +48,9 @@ public:
     std::string Value(const std::string& key, const std::string& fallback);
 
 private:
-    std::map<std::string, std::string> Read() const;
     std::string program_;
-    std::optional<std::map<std::string, std::string>> values_;
+    bool read_ = false;
+    std::unique_ptr<QSettings> settings_;  // none when there is no file to read
 };
 
 }  // namespace forms::qt
