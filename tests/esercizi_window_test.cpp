@@ -1,9 +1,11 @@
 // The exercise viewer: its menus, the copy, the export and the warning.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "forms/files.h"
@@ -83,6 +85,42 @@ TEST(Exercises, AMissingFileLeavesTheTextAsItWas) {
         u.Pick(e.mcd);
         EXPECT_EQ(e.text.Text.get(), "abc");
     });
+}
+
+// Where something else stands under an exercise's name in place of its file,
+// the text stays as it was and the line on stderr says what stands there.
+TEST(Exercises, AnExerciseNameThatIsNoFileLeavesTheTextAndTheLineSaysWhatItIs) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;  // in the current folder
+        const char* told;
+    };
+    const Case cases[] = {
+        {"nothing", [](const fs::path&) {}, "not found"},
+        {"a folder", [](const fs::path& d) { fs::create_directory(d / "ese7.txt"); }, "is a folder"},
+        {"a folder in capitals", [](const fs::path& d) { fs::create_directory(d / "ESE7.TXT"); }, "is a folder"},
+        {"a FIFO", [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / "ese7.txt").c_str(), 0644), 0); }, "is a FIFO"},
+        {"a loop of links",
+         [](const fs::path& d) {
+             fs::create_symlink("anello", d / "ese7.txt");
+             fs::create_symlink("ese7.txt", d / "anello");
+         },
+         "is a symbolic link loop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::testing::internal::CaptureStderr();
+        RunDorvane([&](User& u) {
+            c.make(u.Dir());
+            Esercizi& e = OpenViewer(u);
+            u.Type(e.text, "abc");
+            u.Pick(e.mcd);
+            EXPECT_EQ(e.text.Text.get(), "abc");
+        });
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(std::string("file ese7.txt: ") + c.told + "\n"), std::string::npos) << err;
+    }
 }
 
 TEST(Exercises, CopyPutsTheSelectionOnTheClipboardWithItsLineBreaks) {
@@ -246,6 +284,77 @@ TEST(Exercises, AnExportOntoWhatIsNoPlainFileSaysItFailed) {
         EXPECT_TRUE(fs::is_fifo(u.Dir() / "tubo.c"));
         EXPECT_TRUE(fs::is_empty(u.Dir() / "cartella.c"));
     });
+}
+
+// Under a limit on the size of files (a shell's "ulimit -f"), a write past it
+// raises a signal that by default ends the process with the file half
+// written. The program runs as such a shell starts it: an export longer than
+// the limit fails as on a full disk, leaves the old file whole and no new
+// one, says so, and the program goes on. Returns whether all went so.
+bool ExportPastTheFileSizeLimit() {
+    namespace fs = std::filesystem;
+    constexpr rlim_t kLimit = 1024;
+    std::string longText;
+    for (int line = 0; longText.size() < 3 * kLimit; ++line)
+        longText += "printf(\"riga " + std::to_string(line) + "\\n\");\r\n";
+    std::string longOld;
+    for (int line = 0; longOld.size() < 2 * kLimit; ++line) longOld += "vecchia " + std::to_string(line) + "\n";
+    struct Case {
+        const char* name;
+        std::optional<std::string> old;  // the file already there, or none
+    };
+    const Case cases[] = {
+        {"an old file longer than the limit", longOld},
+        {"an old file shorter than the limit", std::string("int main() {}\n")},
+        {"a new name", std::nullopt},
+    };
+    char tmpl[] = "/tmp/export-limit-XXXXXX";
+    fs::path dir = ::mkdtemp(tmpl);
+    auto target = [&](const Case& c) { return dir / (std::string(c.name) + ".c"); };
+    for (const Case& c : cases)
+        if (c.old) std::ofstream(target(c), std::ios::binary) << *c.old;
+
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = kLimit;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::vector<std::string> shown;
+    RunDorvane([&](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Do([&] { e.text.Text = longText; });
+        for (const Case& c : cases) {
+            u.AnswerSave(target(c).string());
+            u.Click(e.Label1);
+        }
+        // Still running, and a text within the limit is exported.
+        u.Do([&] { e.text.Text = "breve"; });
+        u.AnswerSave((dir / "breve.c").string());
+        u.Click(e.Label1);
+        for (const auto& m : u.Messages()) shown.push_back(m.Text);
+    });
+    ::setrlimit(RLIMIT_FSIZE, &saved);  // room again for the test's own report
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.old) {
+            EXPECT_EQ(ReadAll(target(c)), *c.old);
+        } else {
+            EXPECT_FALSE(fs::exists(target(c)));
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>(std::size(cases), kError));
+    EXPECT_EQ(ReadAll(dir / "breve.c"), "breve\r\n");
+    fs::remove_all(dir);
+    return !::testing::Test::HasFailure();
+}
+
+// In a process of its own, a fresh run of the test binary: the limit and the
+// signal are the process's.
+TEST(Exercises, AnExportLongerThanTheFileSizeLimitFailsAndTheProgramGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(ExportPastTheFileSizeLimit() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Exercises, ATypedLineBreakIsExportedAndCopiedAsCarriageReturnAndLineFeed) {

@@ -153,6 +153,32 @@ TEST(GateAccess, TheWordIsTheOneInTheSettingsAndTheHintFollowsIt) {
     }
 }
 
+// An empty access word is found in no text: the gate would refuse every
+// text for good, and its hint would show no word. The disc's word stands in,
+// and one line on stderr says so.
+TEST(GateAccess, AnEmptyWordInTheSettingsGivesWayToTheDiscsWithALine) {
+    Options o = WithPictures();
+    o.Settings["gate/access-word"] = "";
+    ::testing::internal::CaptureStderr();
+    RunDorvane([&](User& u) {
+        Pass& gate = ReachGate(u);
+        Enter(u, gate, "7kvetra");
+        u.Click(gate.Label1);
+        ASSERT_NE(u.Find<FutShow_Girl>(), nullptr);
+        u.Click(u.Find<FutShow_Girl>()->Label4);
+        u.Click(Must(u.Find<album::Disavventure>(), "the album hub").Label2);
+        u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+        u.Move(gate.Image2);
+        u.Wait(4);
+        EXPECT_EQ(gate.ver.Caption, kHint);
+    }, o);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string line = "setting gate/access-word: empty, the disc's word applies\n";
+    size_t told = 0;
+    for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1)) ++told;
+    EXPECT_EQ(told, 1u) << err;
+}
+
 // Letters are the code page's, whatever the process's locale: under the C
 // locale an accented letter is still a letter, and still has its capital.
 TEST(GateAccess, AccentedLettersJoinAWordUnderAnyLocale) {

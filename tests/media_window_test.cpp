@@ -227,6 +227,7 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
     }
     const BadFile cases[] = {
         {"missing", {}, "no such file"},
+        {"a folder", {{"multimedia/elettro.avi/dentro", ""}}, "is a folder"},
         {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, ""},
         {"cut short", {{"multimedia/elettro.avi", head}}, ""},
         {"empty", {{"multimedia/elettro.avi", ""}}, ""},

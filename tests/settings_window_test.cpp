@@ -1,7 +1,7 @@
 // The desktop's settings store, as the gate and the sound player read it: a
-// plain settings file is read; one that is no plain file (a FIFO would keep
-// its reader waiting for a writer for good) is passed over with one line on
-// stderr, and the defaults apply.
+// plain settings file is read, once a run; one that is no plain file (a FIFO
+// would keep its reader waiting for a writer for good) is passed over with
+// one line on stderr saying what it is, and the defaults apply.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -74,32 +74,52 @@ std::string SoundPlayed(User& u) {
     return u.Media().empty() ? "" : u.Media().back().FileName;
 }
 
+// Counts the times a line stands in what stderr got.
+size_t Told(const std::string& err, const std::string& line) {
+    size_t told = 0;
+    for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1)) ++told;
+    return told;
+}
+
 TEST_F(RealSettings, ASettingsFileThatIsNoPlainFileIsPassedOverAndTheDefaultsApply) {
     namespace fs = std::filesystem;
     const fs::path drive = config_ / "unita_c";
     fs::create_directories(drive / "multimedia");
     std::ofstream(drive / "multimedia" / "ferbo.wav") << "RIFF";
     const fs::path file = config_ / "ClassDisc" / "Dorvane.conf";
+    const std::string ignored = "settings " + file.string() + ": is ";
     struct Case {
         const char* name;
         std::function<void()> make;
         const char* word;
         const char* played;
-        bool told;
+        std::string told;  // the one line on stderr, or "" for none
     };
     const Case cases[] = {
-        {"no settings file", [] {}, "7kvetra", "d:\\multimedia\\ferbo.wav", false},
+        {"no settings file", [] {}, "7kvetra", "d:\\multimedia\\ferbo.wav", ""},
         {"a plain file",
          [&] {
              std::ofstream(file) << "[gate]\naccess-word=Apriti42\n[drives]\nc=" << drive.string() << "\n";
          },
-         "Apriti42", "c:\\multimedia\\ferbo.wav", false},
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "7kvetra", "d:\\multimedia\\ferbo.wav", true},
-        {"a folder", [&] { fs::create_directory(file); }, "7kvetra", "d:\\multimedia\\ferbo.wav", true},
+         "Apriti42", "c:\\multimedia\\ferbo.wav", ""},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "7kvetra", "d:\\multimedia\\ferbo.wav",
+         ignored + "a FIFO, ignored\n"},
+        {"a folder", [&] { fs::create_directory(file); }, "7kvetra", "d:\\multimedia\\ferbo.wav",
+         ignored + "a folder, ignored\n"},
+        {"a loop of links",
+         [&] {
+             fs::create_symlink("Dorvane.conf", file.parent_path() / "anello.conf");
+             fs::create_symlink("anello.conf", file);
+         },
+         "7kvetra", "d:\\multimedia\\ferbo.wav", ignored + "a symbolic link loop, ignored\n"},
+        {"an empty access word",
+         [&] { std::ofstream(file) << "[gate]\naccess-word=\n[drives]\nc=" << drive.string() << "\n"; },
+         "7kvetra", "c:\\multimedia\\ferbo.wav", "setting gate/access-word: empty, the disc's word applies\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(file);
+        fs::remove(file.parent_path() / "anello.conf");
         c.make();
         Options o;
         o.RealSettings = true;
@@ -116,12 +136,41 @@ TEST_F(RealSettings, ASettingsFileThatIsNoPlainFileIsPassedOverAndTheDefaultsApp
             EXPECT_EQ(SoundPlayed(u), c.played);
         });
         std::string err = ::testing::internal::GetCapturedStderr();
-        const std::string line = "settings " + file.string() + ": not a plain file, ignored\n";
-        size_t told = 0;
-        for (size_t at = err.find(line); at != std::string::npos; at = err.find(line, at + 1)) ++told;
-        EXPECT_EQ(told, c.told ? 1u : 0u) << err;
-        EXPECT_EQ(fs::exists(file), std::string(c.name) != "no settings file");
+        EXPECT_EQ(Told(err, "settings "), c.told.rfind("settings ", 0) == 0 ? 1u : 0u) << err;
+        EXPECT_EQ(Told(err, "setting gate/"), c.told.rfind("setting gate/", 0) == 0 ? 1u : 0u) << err;
+        if (!c.told.empty()) EXPECT_EQ(Told(err, c.told), 1u) << err;
+        EXPECT_EQ(fs::exists(fs::symlink_status(file)), std::string(c.name) != "no settings file");
     }
+}
+
+// The settings are read once, at the first lookup, and kept for the run: a
+// large settings file does not hold up every window that looks one up. What
+// becomes of the file meanwhile changes nothing until the next run.
+TEST_F(RealSettings, TheSettingsReadAtTheFirstLookupHoldForTheWholeRun) {
+    namespace fs = std::filesystem;
+    const fs::path drive = config_ / "unita_c";
+    fs::create_directories(drive / "multimedia");
+    std::ofstream(drive / "multimedia" / "ferbo.wav") << "RIFF";
+    const fs::path file = config_ / "ClassDisc" / "Dorvane.conf";
+    std::ofstream(file) << "[gate]\naccess-word=Apriti42\n[drives]\nc=" << drive.string() << "\n";
+    Options o;
+    o.RealSettings = true;
+    o.DiscFiles = {"girl1.bmp"};
+    o.Files["multimedia/ferbo.wav"] = "RIFF";
+    Definition dorvane = shell::DorvaneProgram();
+    dorvane.Setup = [setup = dorvane.Setup](Program& p) {
+        album::ClearDriveLetter();
+        if (setup) setup(p);
+    };
+    ::testing::internal::CaptureStderr();
+    forms::testing::Run(dorvane, o, [&](User& u) {
+        EXPECT_EQ(GateAnswer(u, "Apriti42"), "ACCESSO CONSENTITO... ");
+        fs::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        EXPECT_EQ(SoundPlayed(u), "c:\\multimedia\\ferbo.wav");
+    });
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Told(err, "settings "), 0u) << err;
 }
 
 }  // namespace

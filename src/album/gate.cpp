@@ -1,5 +1,7 @@
 #include "album/gate.h"
 
+#include <cstdio>
+
 #include "forms/codepage.h"
 
 namespace album {
@@ -10,6 +12,7 @@ using shell::Resets;
 namespace {
 
 constexpr int kRestSeconds = 4;
+constexpr const char* kDiscWord = "7kvetra";
 
 // Seconds since a time of day, across midnight as the pauses measure them.
 double Since(double start) {
@@ -41,6 +44,16 @@ Pass::Pass(int restSeconds) : Page(shell::PageDesign()), restSeconds_(restSecond
         Resets(ver, {&Label1}),
     });
     Wire(MouseMove, &Pass::Form_MouseMove);
+}
+
+// An empty word is found in no text, so the gate would refuse everyone for
+// good and its hint would show nothing: that setting is broken, and the
+// disc's word stands in for it.
+std::string Pass::AccessWord() {
+    std::string word = GetSetting("gate/access-word", kDiscWord);
+    if (!word.empty()) return word;
+    std::fprintf(stderr, "setting gate/access-word: empty, the disc's word applies\n");
+    return kDiscWord;
 }
 
 std::string Pass::Hint() const { return "LA PASSWORD E':  " + UpperCase(accessWord); }

@@ -34,7 +34,7 @@ public:
     // The access word, from the settings store (its default is the disc's).
     // It is kept in no control: no key can reach it, and nothing on the page
     // shows it but the hint.
-    const std::string accessWord = GetSetting("gate/access-word", "7kvetra");
+    const std::string accessWord = AccessWord();
     // The hint line's text: the access word in capitals.
     std::string Hint() const;
 
@@ -43,6 +43,7 @@ protected:
     explicit Pass(int restSeconds);
 
 private:
+    static std::string AccessWord();
     int restSeconds_;
     bool resting_ = false;  // a hint pause is running
     double restFrom_ = 0;   // when the pointer last moved over the small picture

@@ -51,9 +51,9 @@ std::optional<std::filesystem::path> FindIn(const std::filesystem::path& dir, co
     return match;
 }
 
-}  // namespace
-
-std::optional<std::filesystem::path> FindDrivePath(const std::string& drivePath) {
+// The folder that holds the file a drive path names, and the file's name in
+// it; nullopt when the drive or a folder on the way is not there.
+std::optional<std::pair<std::filesystem::path, std::string>> DriveFolder(const std::string& drivePath) {
     if (drivePath.size() < 3 || drivePath[1] != ':' || (drivePath[2] != '\\' && drivePath[2] != '/')) return std::nullopt;
     char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(drivePath[0])));
     if (letter < 'a' || letter > 'z' || !Program::Running()) return std::nullopt;
@@ -77,7 +77,62 @@ std::optional<std::filesystem::path> FindDrivePath(const std::string& drivePath)
         if (!next) return std::nullopt;
         dir = *next;
     }
-    return FindIn(dir, part, true);
+    return std::pair{dir, part};
+}
+
+std::filesystem::path CurrentFolder() {
+    return Program::Running() ? Program::Current().Sys().CurrentDirectory() : std::filesystem::current_path();
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
+// What stands under a name in a folder that has no plain file of that name:
+// the exact name first, then the one entry whose name matches ignoring case.
+std::optional<std::string> NoPlainFileIn(const std::filesystem::path& dir, const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return std::nullopt;
+    if (auto what = NoPlainFileAt(dir / name)) return what;
+    std::optional<std::string> what;
+    int matches = 0;
+    std::error_code ec;
+    const std::string want = Lower(name);
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (Lower(entry.path().filename().string()) != want) continue;
+        ++matches;
+        what = NoPlainFileAt(entry.path());
+    }
+    return matches == 1 ? what : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FindDrivePath(const std::string& drivePath) {
+    auto folder = DriveFolder(drivePath);
+    if (!folder) return std::nullopt;
+    return FindIn(folder->first, folder->second, true);
+}
+
+std::optional<std::string> NoPlainFileAt(const std::filesystem::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) {
+        if (errno == ELOOP) return "a symbolic link loop";
+        return std::nullopt;
+    }
+    if (S_ISREG(st.st_mode)) return std::nullopt;
+    return KindOf(st.st_mode);
+}
+
+std::optional<std::string> NoPlainFileNamed(const std::string& name) {
+    if (name.size() >= 3 && name[1] == ':' && (name[2] == '\\' || name[2] == '/')) {
+        auto folder = DriveFolder(name);
+        return folder ? NoPlainFileIn(folder->first, folder->second) : std::nullopt;
+    }
+    return NoPlainFileIn(CurrentFolder(), name);
 }
 
 std::string Dir(const std::string& drivePath) {
@@ -86,10 +141,8 @@ std::string Dir(const std::string& drivePath) {
 }
 
 std::optional<std::filesystem::path> FindFile(const std::string& name) {
-    namespace fs = std::filesystem;
     if (name.empty() || name.find('/') != std::string::npos) return std::nullopt;
-    fs::path dir = Program::Running() ? Program::Current().Sys().CurrentDirectory() : fs::current_path();
-    return FindIn(dir, name, true);
+    return FindIn(CurrentFolder(), name, true);
 }
 
 std::optional<std::uintmax_t> FileLen(const std::string& name) {
@@ -104,7 +157,10 @@ std::optional<std::uintmax_t> FileLen(const std::string& name) {
 std::optional<std::string> ReadBytes(const std::string& name) {
     auto path = FindFile(name);
     if (!path) {
-        ReportFileProblem("not found", name);
+        // A folder or a FIFO where the file should be is no missing file:
+        // the line says what is there instead.
+        auto what = NoPlainFileNamed(name);
+        ReportFileProblem(what ? "is " + *what : "not found", name);
         return std::nullopt;
     }
     // The name was a plain file when it was looked up, but what opens may be
@@ -118,7 +174,7 @@ std::optional<std::string> ReadBytes(const std::string& name) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        ReportFileProblem("is not a plain file", name);
+        ReportFileProblem("is " + KindOf(st.st_mode), name);
         return std::nullopt;
     }
     // Read straight into the text, in one piece of the file's size; then on

@@ -26,6 +26,14 @@ std::optional<std::filesystem::path> FindDrivePath(const std::string& drivePath)
 // or "" when there is none.
 std::string Dir(const std::string& drivePath);
 
+// What stands where a plain file was wanted, in words for a line on stderr
+// ("a folder", "a FIFO", "a symbolic link loop", ...); nothing when a plain
+// file stands there, or nothing at all.
+std::optional<std::string> NoPlainFileAt(const std::filesystem::path& p);
+// The same for a bare name or a drive path that found no file: what stands
+// under that name (exactly, or the one name that matches ignoring case).
+std::optional<std::string> NoPlainFileNamed(const std::string& name);
+
 // The length of a file named by bare name, or nullopt when it cannot be read.
 std::optional<std::uintmax_t> FileLen(const std::string& name);
 

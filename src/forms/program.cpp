@@ -1,6 +1,7 @@
 #include "forms/program.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -11,7 +12,20 @@ namespace forms {
 
 namespace {
 Program* current = nullptr;
+
+// Under a limit on the size of files (ulimit -f), a write past it raises
+// SIGXFSZ, which by default ends the program with the file half written.
+// Caught, the write fails instead (EFBIG), as on a full disk, and is undone
+// as any failed write is. Caught rather than ignored: a program started from
+// here gets the signal's usual meaning back.
+void FailWritesPastTheSizeLimit() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
 }
+}  // namespace
 
 Program::Program(Definition def, forms::Services& services)
     : def_(std::move(def)), services_(services) {
@@ -160,6 +174,7 @@ bool Program::IsModal(const Form& f) const {
 }
 
 void Program::Run() {
+    FailWritesPastTheSizeLimit();
     started_ = true;
     if (def_.Start) def_.Start();
     if (instances_.empty()) ending_ = true;

@@ -16,8 +16,8 @@
 #include <QWindow>
 #include <cmath>
 #include <cstdlib>
-#include <sys/stat.h>
 
+#include "forms/files.h"
 #include "forms/qt/qtutil.h"
 #include "forms/run.h"
 #include "forms/view.h"
@@ -58,17 +58,22 @@ std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::pa
     return dialog.selectedFiles().first().toStdString();
 }
 
+// The file is read at the first lookup, and every lookup after it is
+// answered from what was read: parsing a large settings file again for each
+// lookup would hold up every window that makes one.
 std::string SettingsStore::Value(const std::string& key, const std::string& fallback) {
-    QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ClassDisc/" +
-                   Q(program_) + ".conf";
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        if (!told_) std::fprintf(stderr, "settings %s: not a plain file, ignored\n", qPrintable(path));
-        told_ = true;
-        return fallback;
+    if (!read_) {
+        read_ = true;
+        QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ClassDisc/" +
+                       Q(program_) + ".conf";
+        if (auto what = NoPlainFileAt(QFile::encodeName(path).toStdString())) {
+            std::fprintf(stderr, "settings %s: is %s, ignored\n", qPrintable(path), what->c_str());
+        } else {
+            settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        }
     }
-    QSettings settings(path, QSettings::IniFormat);
-    return settings.value(Q(key), Q(fallback)).toString().toStdString();
+    if (!settings_) return fallback;
+    return settings_->value(Q(key), Q(fallback)).toString().toStdString();
 }
 
 }  // namespace qt

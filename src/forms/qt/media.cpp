@@ -219,7 +219,10 @@ struct MediaDevices::Impl {
         if (d.player) d.player->setSource(QUrl());
         if (d.screen) d.screen->hide();
         auto path = FindDrivePath(fileName);
-        if (!path) return Report(fileName, "no such file");
+        if (!path) {
+            auto what = NoPlainFileNamed(fileName);
+            return Report(fileName, what ? "is " + *what : "no such file");
+        }
         if (!missing) missing = MissingElements();
         if (!missing->empty()) return Report(fileName, *missing);
         bool picture = !SoundOnly(*path);

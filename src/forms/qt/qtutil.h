@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "forms/hittest.h"
@@ -36,9 +38,10 @@ QStringList NameFilters(const std::string& filter);
 std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir);
 
 // The desktop's settings store of a program, read and never written: the file
-// ~/.config/ClassDisc/<program>.conf (under $XDG_CONFIG_HOME where it is set).
-// A settings file that is no plain file (a FIFO would keep its reader waiting
-// for a writer) is ignored, with one line on stderr: the defaults apply.
+// ~/.config/ClassDisc/<program>.conf (under $XDG_CONFIG_HOME where it is set),
+// read at the first lookup and kept for the run. A settings file that is no
+// plain file (a FIFO would keep its reader waiting for a writer) is ignored,
+// with one line on stderr saying what it is: the defaults apply.
 class SettingsStore {
 public:
     explicit SettingsStore(std::string program) : program_(std::move(program)) {}
@@ -46,7 +49,8 @@ public:
 
 private:
     std::string program_;
-    bool told_ = false;
+    bool read_ = false;
+    std::unique_ptr<QSettings> settings_;  // none when there is no file to read
 };
 
 }  // namespace forms::qt
