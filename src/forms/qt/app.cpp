@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QScreen>
 
@@ -43,8 +45,32 @@ QStringList NameFilters(const std::string& filter) {
     return filters;
 }
 
+namespace {
+
+// Icons and type names of the save dialog's list, told by a file's name and
+// kind alone. Qt's own provider reads the start of each file it can't tell by
+// name, and a file that never answers a read (/proc/kmsg, as root) would hold
+// the dialog, and the program with it, for good.
+class IconsByName : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return icon(Drive);
+        return icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+};
+
+}  // namespace
+
 std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir) {
+    IconsByName icons;
     QFileDialog dialog;
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
