@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -212,7 +213,12 @@ int RunMain(const Definition& def, int argc, char** argv) {
     Program program(def, services);
     ScheduleScreenshot();
     program.Run();
-    return 0;
+    // The program ends with its last window, and nothing is saved. What the
+    // session started is not worth a wait: the media backend's pipelines and
+    // threads, the save dialog's file-system threads, the handing over of the
+    // clipboard to a clipboard manager. The system takes back the rest.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace forms
