@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QScreen>
 
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "forms/files.h"
@@ -43,8 +46,32 @@ QStringList NameFilters(const std::string& filter) {
     return filters;
 }
 
+namespace {
+
+// Icons and type names of the save dialog's list, told by a file's name and
+// kind alone. Qt's own provider reads the start of each file it can't tell by
+// name, and a file that never answers a read (/proc/kmsg, as root) would hold
+// the dialog, and the program with it, for good.
+class IconsByName : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return icon(Drive);
+        return icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+};
+
+}  // namespace
+
 std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir) {
+    IconsByName icons;
     QFileDialog dialog;
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -191,7 +218,12 @@ int RunMain(const Definition& def, int argc, char** argv) {
     Program program(def, services);
     ScheduleScreenshot();
     program.Run();
-    return 0;
+    // The program ends with its last window, and nothing is saved. What the
+    // session started is not worth a wait: the media backend's pipelines and
+    // threads, the save dialog's file-system threads, the handing over of the
+    // clipboard to a clipboard manager. The system takes back the rest.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace forms

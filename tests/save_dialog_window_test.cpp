@@ -1,0 +1,155 @@
+// The desktop's save dialog, as the exercise viewer's export opens it, over a
+// folder holding files that keep whoever opens them waiting.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "forms/qt/qtutil.h"
+#include "forms/testing.h"
+#include "shell/programs.h"
+
+namespace {
+
+using forms::testing::User;
+
+// A plain file with no extension, like /proc/kmsg, on which the test holds a
+// write lease: the kernel keeps every other open of it waiting until the
+// holder gives the lease up. The holder gives it up as soon as it is asked,
+// noting that someone opened the file, so that a dialog that reads it fails
+// the test at once instead of holding it for the lease's 45 seconds.
+class LeasedFile {
+public:
+    explicit LeasedFile(const std::filesystem::path& path) {
+        std::ofstream(path) << "never read\n";
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct sigaction broken {};
+        broken.sa_handler = [](int) {
+            opened_ = 1;
+            ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+        };
+        broken.sa_flags = SA_RESTART;  // the opener goes on once the lease is given up
+        ::sigaction(SIGIO, &broken, &before_);
+        held_ = fd_ >= 0 && ::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0;
+    }
+    ~LeasedFile() {
+        if (fd_ >= 0) {
+            ::fcntl(fd_, F_SETLEASE, F_UNLCK);
+            ::close(fd_);
+        }
+        ::sigaction(SIGIO, &before_, nullptr);
+        fd_ = -1;
+        opened_ = 0;
+    }
+    bool Held() const { return held_; }
+    bool Opened() const { return opened_ != 0; }
+
+private:
+    static inline int fd_ = -1;
+    static inline volatile sig_atomic_t opened_ = 0;
+    struct sigaction before_ {};
+    bool held_ = false;
+};
+
+// Whether a reader is waiting on a FIFO (or holds it open): only then does a
+// writer's open that must not wait succeed. Opening it also sets that reader
+// free, with an empty read.
+bool ReaderWaitsOn(const std::filesystem::path& fifo) {
+    int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// Types a folder's path into the save dialog's name box, as a user does, so
+// that its list and completion show that folder, then cancels the dialog once
+// the folder is listed. Names the files that the dialog listed.
+struct ListFolderThenCancel {
+    QString folder;
+    QStringList listed;
+    void operator()() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!model || !name) return;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog, [this, model, dialog](const QString& path) {
+            if (QDir(path) != QDir(folder)) return;
+            QModelIndex dir = model->index(folder);
+            for (int i = 0; i < model->rowCount(dir); ++i) listed << model->fileName(model->index(i, 0, dir));
+            dialog->reject();
+        });
+        QTest::keyClicks(name, folder + "/");
+    }
+};
+
+TEST(SaveDialog, ListsAFolderWithoutReadingItsFiles) {
+    forms::testing::Run(shell::DorvaneProgram(), {}, [](User& u) {
+        const std::filesystem::path folder = u.Dir() / "waiting";
+        std::filesystem::create_directory(folder);
+        LeasedFile kmsg(folder / "kmsg");
+        if (!kmsg.Held()) GTEST_SKIP() << "this file system gives no leases";
+        const std::filesystem::path fifo = folder / "pipe";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+        // A dialog that opens the FIFO waits for a writer for good: a generous
+        // watchdog comes as that writer and cancels the dialog, so that the
+        // fault fails the test rather than holding it.
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        std::atomic<bool> rescued = false;
+        QPointer<QFileDialog> shown;
+        std::thread watchdog([&] {
+            std::unique_lock lk(m);
+            if (cv.wait_for(lk, std::chrono::seconds(60), [&] { return done; })) return;
+            rescued = true;
+            ReaderWaitsOn(fifo);
+            QMetaObject::invokeMethod(qApp, [&] { if (shown) shown->reject(); }, Qt::QueuedConnection);
+        });
+
+        ListFolderThenCancel user{QString::fromStdString(folder.string()), {}};
+        std::string answer = "-";
+        bool pipeWaited = false;
+        u.Do([&] {
+            QTimer::singleShot(0, [&] {
+                shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                user();
+            });
+            answer = forms::qt::ShowSaveDialog({"Tutti i file|*", 1}, u.Dir());
+            pipeWaited = ReaderWaitsOn(fifo);
+        });
+        {
+            std::lock_guard lk(m);
+            done = true;
+        }
+        cv.notify_all();
+        watchdog.join();
+
+        EXPECT_FALSE(rescued) << "the dialog stopped answering";
+        EXPECT_TRUE(user.listed.contains("kmsg")) << "listed: " << user.listed.join(", ").toStdString();
+        EXPECT_FALSE(kmsg.Opened()) << "the dialog opened a file it lists";
+        EXPECT_FALSE(pipeWaited) << "the dialog opened a FIFO it lists";
+        EXPECT_EQ(answer, "");
+    });
+}
+
+}  // namespace
