@@ -365,14 +365,20 @@ void MediaDevices::SetLoadLimit(double seconds) {
 DeviceState MediaDevices::State(const MMControl& device) const {
     DeviceState s;
     auto it = impl_->devices.find(&device);
-    if (it == impl_->devices.end() || !it->second.ready) return s;
+    // What the backend is doing, whatever the device believes of it: a device
+    // that has given up on a file must have stopped its player for real.
+    if (it == impl_->devices.end() || !it->second.player) return s;
     const Impl::Device& d = it->second;
-    switch (d.player->playbackState()) {
-    case QMediaPlayer::StoppedState: s.Mode = DeviceMode::Stopped; break;
-    case QMediaPlayer::PlayingState: s.Mode = DeviceMode::Playing; break;
-    case QMediaPlayer::PausedState: s.Mode = DeviceMode::Paused; break;
+    // A player that has turned a file down keeps saying so after letting it go.
+    QMediaPlayer::MediaStatus status = d.player->mediaStatus();
+    if (status != QMediaPlayer::NoMedia && status != QMediaPlayer::InvalidMedia) {
+        switch (d.player->playbackState()) {
+        case QMediaPlayer::StoppedState: s.Mode = DeviceMode::Stopped; break;
+        case QMediaPlayer::PlayingState: s.Mode = DeviceMode::Playing; break;
+        case QMediaPlayer::PausedState: s.Mode = DeviceMode::Paused; break;
+        }
+        s.Position = double(d.player->position()) / 1000.0;
     }
-    s.Position = double(d.player->position()) / 1000.0;
     if (d.screen && d.screen->isVisible()) {
         QRect f = d.screen->frameGeometry();
         s.VideoShown = true;
