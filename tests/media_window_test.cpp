@@ -354,19 +354,20 @@ TEST_F(RealMedia, AFilmPlaysOnPastTheLoadLimitThatTheProgramsHave) {
 }
 
 // What went wrong with an opening that the device has since left for
-// another says nothing of the other: neither a file that turned out to be no
-// media, nor an opening whose time to load ran out after the next began.
+// another says nothing of the other: neither a file that the backend turned
+// down just before the next opening, nor an opening whose time to load ran
+// out after the next began.
 struct EarlierCase {
     const char* name;
     const char* earlier;  // the file opened first
     double earlierLimit;  // its time to load
-    int answer;           // milliseconds that the backend has to answer it before the next opening
+    bool turnedDown;      // whether the backend turns it down before the next opening
 };
 
 TEST_F(RealMedia, WhatBecomesOfAnEarlierOpeningLeavesTheNextOnePlaying) {
     const EarlierCase cases[] = {
-        {"no media", "d:\\multimedia\\elettro.avi", kLoadLimit, 300},
-        {"not loaded in time", "e:\\multimedia\\classe.avi", 0, 0},
+        {"no media", "d:\\multimedia\\elettro.avi", kLoadLimit, true},
+        {"not loaded in time", "e:\\multimedia\\classe.avi", 0, false},
     };
     const std::string next = "e:\\multimedia\\elettro.avi";
     for (const EarlierCase& c : cases) {
@@ -380,17 +381,25 @@ TEST_F(RealMedia, WhatBecomesOfAnEarlierOpeningLeavesTheNextOnePlaying) {
         forms::testing::Run(ShelfProgram(), o, [&](User& u) {
             auto& v = player_shelf::Open<album::Videor>(u, &PlayerShelf::OpenVideor);
             const MMControl& control = v.MMControl1;
-            // Both openings in one turn of the program: whatever the backend
-            // says of the earlier one reaches the program after the next one.
+            // The next opening comes in the same turn of the program as the
+            // backend's answer, before the device has taken it; the load
+            // limit's end comes after it.
+            bool answered = true;
             u.Do([&] {
                 media.SetLoadLimit(c.earlierLimit);
                 media.Command(control, c.earlier, "open");
                 media.Command(control, c.earlier, "play");
-                std::this_thread::sleep_for(std::chrono::milliseconds(c.answer));
+                if (c.turnedDown) {
+                    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                    while (media.State(control).Mode != DeviceMode::NotOpen &&
+                           (answered = std::chrono::steady_clock::now() < end))
+                        DoEvents();
+                }
                 media.SetLoadLimit(kLoadLimit);
                 media.Command(control, next, "open");
                 media.Command(control, next, "play");
             });
+            EXPECT_TRUE(answered);
             EXPECT_TRUE(Within(u, 60, [&] {
                 DeviceState s = media.State(control);
                 return s.Mode == DeviceMode::Playing && s.Position >= 0.5 && s.VideoShown;

@@ -145,6 +145,7 @@ struct MediaDevices::Impl {
         bool wanted = false;    // "play" asked for the picture
         QSize picture;          // the size of the pictures, once one has come
         int opening = 0;        // counts the openings, so that news of an earlier one is let go
+        int heard = 0;          // the opening that the backend's news is of
         std::unique_ptr<Screen> screen;
         std::unique_ptr<QVideoSink, LetGo> sink;
         std::unique_ptr<QAudioOutput> audio;
@@ -238,6 +239,12 @@ struct MediaDevices::Impl {
         if (d.screen) d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
         d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
         d.ready = true;
+        // The backend queues its news for the program's thread as it comes,
+        // and what it said of the file it had before may still be queued:
+        // its news is of this opening from the moment a call queued now comes
+        // through.
+        QMetaObject::invokeMethod(
+            d.player.get(), [&d, opening = d.opening] { d.heard = opening; }, Qt::QueuedConnection);
         // Now and then the backend neither loads a file nor turns it down, and
         // never will: an opening that has done neither in time has failed.
         QTimer::singleShot(loadLimit, d.player.get(), [&d, opening = d.opening, limit = loadLimit] {
@@ -258,6 +265,7 @@ struct MediaDevices::Impl {
         // opening tries again. The player is left alone while it signals.
         QObject::connect(d.player.get(), &QMediaPlayer::errorOccurred, d.player.get(),
                          [&d](QMediaPlayer::Error, const QString& why) {
+                             if (d.heard != d.opening) return;
                              QTimer::singleShot(0, d.player.get(), [&d, opening = d.opening, why] {
                                  if (opening == d.opening) Fail(d, why.toStdString());
                              });
