@@ -390,6 +390,9 @@ TEST_F(RealMedia, WhatBecomesOfAnEarlierOpeningLeavesTheNextOnePlaying) {
                 media.Command(control, c.earlier, "open");
                 media.Command(control, c.earlier, "play");
                 if (c.turnedDown) {
+                    // All that the backend has to say of the file is said
+                    // while the program is busy, and reaches it in turn.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
                     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
                     while (media.State(control).Mode != DeviceMode::NotOpen &&
                            (answered = std::chrono::steady_clock::now() < end))
