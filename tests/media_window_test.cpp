@@ -266,37 +266,152 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
     }
 }
 
+// A player of the shelf, its control and its two links.
+struct Opened {
+    Form* player = nullptr;
+    const MMControl* control = nullptr;
+    const Label* go = nullptr;
+    const Label* back = nullptr;
+};
+
+// Opens the case's player and runs it on drive d.
+Opened RunPlayer(User& u, const MediaCase& c) {
+    if (std::string(c.file).ends_with(".wav")) {
+        Auders1& a = player_shelf::Open<Auders1>(u, c.opener);
+        u.Click(a.go);
+        return {&a, &a.MMControl1, &a.go, &a.Label4};
+    }
+    VideoPlayer* v = RunVideo(u, c.opener);
+    if (!v) return {};
+    return {v, &v->MMControl1, &v->go, &v->Label4};
+}
+
 // Now and then the backend neither loads a file nor turns it down, for good:
 // an opening that has done neither within the load limit has failed, and
-// what comes of it later changes nothing. With no time at all to load, a good
-// video fails that way.
-TEST_F(RealMedia, AnOpeningNotLoadedInTimeHasFailedWhateverComesOfItLater) {
+// what comes of it later changes nothing: the backend's player has let the
+// file go, so no picture comes and no sound is heard. With no time at all to
+// load, a good file fails that way.
+TEST_F(RealMedia, AnOpeningNotLoadedInTimeHasFailedAndItsPlayerPlaysNothingLater) {
+    for (const MediaCase& c : {kDiscMedia[0], kDiscMedia[4]}) {
+        SCOPED_TRACE(c.file);
+        MediaDevices media(Sound::Output);
+        media.SetLoadLimit(0);
+        ::testing::internal::CaptureStderr();
+        forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
+            Opened p = RunPlayer(u, c);
+            ASSERT_NE(p.player, nullptr);
+            // Time enough for the file to load and play: nothing moves.
+            EXPECT_FALSE(Within(u, 2, [&] {
+                DeviceState s = media.State(*p.control);
+                return s.Mode != DeviceMode::NotOpen || s.Position > 0 || s.VideoShown;
+            })) << "position " << StateOf(u, media, *p.control).Position;
+            EXPECT_EQ(u.Active(), p.player);
+            EXPECT_TRUE(u.Messages().empty());
+            // Given time, the run link plays it.
+            u.Do([&] { media.SetLoadLimit(kLoadLimit); });
+            u.Click(*p.go);
+            EXPECT_TRUE(Within(u, 60, [&] {
+                DeviceState s = media.State(*p.control);
+                return s.Mode == DeviceMode::Playing && s.Position >= 0.3;
+            }));
+            u.Click(*p.back);
+            EXPECT_EQ(media.Held(), 0);
+        });
+        EXPECT_EQ(MediaLines(::testing::internal::GetCapturedStderr()),
+                  std::vector<std::string>{std::string("media d:\\multimedia\\") + c.file +
+                                           ": not played: not loaded within 0 s"});
+    }
+}
+
+// The limit is on loading alone: with the limit that the programs have, a
+// film plays on past it. The first loading of a run reads GStreamer's plugins
+// from the disk, which on a loaded machine takes longer than the limit: one
+// opening before, with time to spare, leaves the plugins read.
+TEST_F(RealMedia, AFilmPlaysOnPastTheLoadLimitThatTheProgramsHave) {
+    {
+        MediaDevices first(Sound::Output);
+        first.SetLoadLimit(kLoadLimit);
+        forms::testing::Run(ShelfProgram(), OnTheDisc(first), [&](User& u) {
+            VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
+            ASSERT_NE(v, nullptr);
+            ASSERT_TRUE(Within(u, 60, [&] { return first.State(v->MMControl1).Mode == DeviceMode::Playing; }));
+            u.Click(v->Label4);
+        });
+    }
     MediaDevices media(Sound::Output);
-    media.SetLoadLimit(0);
     ::testing::internal::CaptureStderr();
     forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
         VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
         ASSERT_NE(v, nullptr);
-        const MMControl& c = v->MMControl1;
-        // Time enough for the file to load and show: it stays unplayed.
-        EXPECT_FALSE(Within(u, 2, [&] {
-            DeviceState s = media.State(c);
-            return s.Mode != DeviceMode::NotOpen || s.VideoShown;
-        }));
-        EXPECT_EQ(u.Active(), v);
-        EXPECT_TRUE(u.Messages().empty());
-        // Given time, the run link plays it.
-        u.Do([&] { media.SetLoadLimit(kLoadLimit); });
-        u.Click(v->go);
+        // A second and more past the limit, counted from the opening.
         EXPECT_TRUE(Within(u, 60, [&] {
-            DeviceState s = media.State(c);
-            return s.Mode == DeviceMode::Playing && s.VideoShown;
-        }));
+            DeviceState s = media.State(v->MMControl1);
+            return s.Mode == DeviceMode::Playing && s.Position >= 6.5;
+        })) << "position " << StateOf(u, media, v->MMControl1).Position;
+        EXPECT_TRUE(StateOf(u, media, v->MMControl1).VideoShown);
         u.Click(v->Label4);
-        EXPECT_EQ(media.Held(), 0);
     });
-    EXPECT_EQ(MediaLines(::testing::internal::GetCapturedStderr()),
-              std::vector<std::string>{"media d:\\multimedia\\elettro.avi: not played: not loaded within 0 s"});
+    EXPECT_EQ(MediaLines(::testing::internal::GetCapturedStderr()), std::vector<std::string>{});
+}
+
+// What went wrong with an opening that the device has since left for
+// another says nothing of the other: neither a file that the backend turned
+// down just before the next opening, nor an opening whose time to load ran
+// out after the next began.
+struct EarlierCase {
+    const char* name;
+    const char* earlier;  // the file opened first
+    double earlierLimit;  // its time to load
+    bool turnedDown;      // whether the backend turns it down before the next opening
+};
+
+TEST_F(RealMedia, WhatBecomesOfAnEarlierOpeningLeavesTheNextOnePlaying) {
+    const EarlierCase cases[] = {
+        {"no media", "d:\\multimedia\\elettro.avi", kLoadLimit, true},
+        {"not loaded in time", "e:\\multimedia\\classe.avi", 0, false},
+    };
+    const std::string next = "e:\\multimedia\\elettro.avi";
+    for (const EarlierCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediaDevices media(Sound::Output);
+        Options o = OnTheDisc(media);
+        o.Settings.erase("drives/d");  // the current directory, with a file that is no media
+        o.Settings["drives/e"] = DISC_DIR;
+        o.Files["multimedia/elettro.avi"] = "Questo non e' un video.\n";
+        ::testing::internal::CaptureStderr();
+        forms::testing::Run(ShelfProgram(), o, [&](User& u) {
+            auto& v = player_shelf::Open<album::Videor>(u, &PlayerShelf::OpenVideor);
+            const MMControl& control = v.MMControl1;
+            // The next opening comes in the same turn of the program as the
+            // backend's answer, before the device has taken it; the load
+            // limit's end comes after it.
+            bool answered = true;
+            u.Do([&] {
+                media.SetLoadLimit(c.earlierLimit);
+                media.Command(control, c.earlier, "open");
+                media.Command(control, c.earlier, "play");
+                if (c.turnedDown) {
+                    // All that the backend has to say of the file is said
+                    // while the program is busy, and reaches it in turn.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                    while (media.State(control).Mode != DeviceMode::NotOpen &&
+                           (answered = std::chrono::steady_clock::now() < end))
+                        DoEvents();
+                }
+                media.SetLoadLimit(kLoadLimit);
+                media.Command(control, next, "open");
+                media.Command(control, next, "play");
+            });
+            EXPECT_TRUE(answered);
+            EXPECT_TRUE(Within(u, 60, [&] {
+                DeviceState s = media.State(control);
+                return s.Mode == DeviceMode::Playing && s.Position >= 0.5 && s.VideoShown;
+            })) << "position " << StateOf(u, media, control).Position;
+            u.Click(v.Label4);
+        });
+        EXPECT_EQ(MediaLines(::testing::internal::GetCapturedStderr()), std::vector<std::string>{});
+    }
 }
 
 // GStreamer is started anew for each case, in a process of its own, on a

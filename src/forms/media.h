@@ -12,7 +12,7 @@ namespace forms {
 
 class MMControl;
 
-// What a device is doing, as the control's mode would tell it.
+// What a device is doing, as its backend tells it.
 enum class DeviceMode { NotOpen, Stopped, Playing, Paused };
 
 struct DeviceState {

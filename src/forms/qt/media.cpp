@@ -163,6 +163,7 @@ struct MediaDevices::Impl {
         bool wanted = false;    // "play" asked for the picture
         QSize picture;          // the size of the pictures, once one has come
         int opening = 0;        // counts the openings, so that news of an earlier one is let go
+        int heard = 0;          // the opening that the backend's news is of
         std::unique_ptr<Screen> screen;
         std::unique_ptr<QVideoSink, LetGo> sink;
         std::unique_ptr<QAudioOutput> audio;
@@ -260,6 +261,12 @@ struct MediaDevices::Impl {
         if (d.screen) d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
         d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
         d.ready = true;
+        // The backend queues its news for the program's thread as it comes,
+        // and what it said of the file it had before may still be queued:
+        // its news is of this opening from the moment a call queued now comes
+        // through.
+        QMetaObject::invokeMethod(
+            d.player.get(), [&d, opening = d.opening] { d.heard = opening; }, Qt::QueuedConnection);
         // Now and then the backend neither loads a file nor turns it down, and
         // never will: an opening that has done neither in time has failed.
         QTimer::singleShot(loadLimit, d.player.get(), [&d, opening = d.opening, limit = loadLimit] {
@@ -280,6 +287,7 @@ struct MediaDevices::Impl {
         // opening tries again. The player is left alone while it signals.
         QObject::connect(d.player.get(), &QMediaPlayer::errorOccurred, d.player.get(),
                          [&d](QMediaPlayer::Error, const QString& why) {
+                             if (d.heard != d.opening) return;
                              QTimer::singleShot(0, d.player.get(), [&d, opening = d.opening, why] {
                                  if (opening == d.opening) Fail(d, why.toStdString());
                              });
@@ -398,14 +406,20 @@ void MediaDevices::SetLoadLimit(double seconds) {
 DeviceState MediaDevices::State(const MMControl& device) const {
     DeviceState s;
     auto it = impl_->devices.find(&device);
-    if (it == impl_->devices.end() || !it->second.ready) return s;
+    // What the backend is doing, whatever the device believes of it: a device
+    // that has given up on a file must have stopped its player for real.
+    if (it == impl_->devices.end() || !it->second.player) return s;
     const Impl::Device& d = it->second;
-    switch (d.player->playbackState()) {
-    case QMediaPlayer::StoppedState: s.Mode = DeviceMode::Stopped; break;
-    case QMediaPlayer::PlayingState: s.Mode = DeviceMode::Playing; break;
-    case QMediaPlayer::PausedState: s.Mode = DeviceMode::Paused; break;
+    // A player that has turned a file down keeps saying so after letting it go.
+    QMediaPlayer::MediaStatus status = d.player->mediaStatus();
+    if (status != QMediaPlayer::NoMedia && status != QMediaPlayer::InvalidMedia) {
+        switch (d.player->playbackState()) {
+        case QMediaPlayer::StoppedState: s.Mode = DeviceMode::Stopped; break;
+        case QMediaPlayer::PlayingState: s.Mode = DeviceMode::Playing; break;
+        case QMediaPlayer::PausedState: s.Mode = DeviceMode::Paused; break;
+        }
+        s.Position = double(d.player->position()) / 1000.0;
     }
-    s.Position = double(d.player->position()) / 1000.0;
     if (d.screen && d.screen->isVisible()) {
         QRect f = d.screen->frameGeometry();
         s.VideoShown = true;
