@@ -4,10 +4,13 @@
 // the rich-text reader alone. One case per run, so that the peak memory is
 // the case's own:
 //   box_load_bench <viewer|jokes|preview-jokes|reader> <text|rich> <megabytes>
-// The content is the sample disc's own exercise or jokes file, repeated.
+// The content is the sample disc's own exercise or jokes file, repeated: the
+// jokes as one document whose body comes again and again, with its italic
+// quotations, bold words and hanging indents.
 #include <sys/resource.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <chrono>
@@ -159,11 +162,23 @@ int main(int argc, char** argv) {
         shownKiB = StatusKiB("VmRSS:");
 
         // A rich-text box lays out the part out of sight afterwards, a step
-        // at a time between the user's actions; here all at once.
+        // at a time while the program waits, each step reporting the height
+        // so far; here the program waits until the steps stop, as a user
+        // reading the first page would.
         Stopwatch whole;
         u.Do([&] {
             QWidget* w = forms::qt::ViewOf(window)->WidgetOf(boxControl);
-            if (auto* e = qobject_cast<QTextEdit*>(w)) e->document()->documentLayout()->documentSize();
+            auto* e = qobject_cast<QTextEdit*>(w);
+            if (!e) return;
+            QAbstractTextDocumentLayout* layout = e->document()->documentLayout();
+            int steps = 0, quiet = 0;
+            QObject::connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, e, [&] { ++steps; });
+            while (quiet < 20) {
+                int before = steps;
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                quiet = steps == before ? quiet + 1 : 0;
+            }
+            layout->documentSize();
         });
         wholeMs = whole.WallMs();
         wholeKiB = StatusKiB("VmRSS:");

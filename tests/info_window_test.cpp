@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextEdit>
 #include <algorithm>
@@ -234,6 +236,51 @@ TEST(InfoJokes, TheBoxShowsTheJokesFileWithItsFormatting) {
             ASSERT_NE(e, nullptr);
             EXPECT_TRUE(e->isReadOnly());
             EXPECT_TRUE(e->toPlainText().startsWith("LE BOMBE E LE CAVOLATE"));
+        });
+    }, WithJokes());
+}
+
+// Inside a joke's paragraph the file sets quotations in italic and some
+// words in bold; the box paints each word in the font the file gives it.
+TEST(InfoJokes, WordsInsideAJokeKeepTheirItalicAndBold) {
+    struct Word {
+        const char* text;
+        bool italic, bold;
+    };
+    const Word words[] = {
+        {"Non si accende?", true, false},
+        {"Non l'avevamo provato", false, false},
+        {"in manutenzione", false, true},
+        {"Compilazione riuscita", false, true},
+        {"Seeee", true, false},
+        {"Il computer non sbaglia mai", true, false},
+        {"Speriamo di no", false, true},
+        {"(Quasi nessuno.)", true, false},
+    };
+    RunDorvane([&](User& u) {
+        u.Click(u.Find<Starter>()->Label3);
+        Bombe* b = u.Find<Bombe>();
+        ASSERT_NE(b, nullptr);
+        u.Do([&] {
+            QTextEdit* e = JokesBox(*b);
+            ASSERT_NE(e, nullptr);
+            for (const Word& w : words) {
+                SCOPED_TRACE(w.text);
+                QTextCursor found = e->document()->find(QString::fromUtf8(w.text));
+                ASSERT_FALSE(found.isNull());
+                // Every letter of the word, as painted: the format of the
+                // character just before each cursor position.
+                QTextCursor at(e->document());
+                for (int pos = found.selectionStart() + 1; pos <= found.selectionEnd(); ++pos) {
+                    at.setPosition(pos);
+                    QFont font = at.charFormat().font();
+                    if (font.italic() == w.italic && font.bold() == w.bold) continue;
+                    ADD_FAILURE() << "letter " << pos - found.selectionStart() << " is"
+                                  << (font.italic() ? "" : " not") << " italic and" << (font.bold() ? "" : " not")
+                                  << " bold";
+                    break;
+                }
+            }
         });
     }, WithJokes());
 }

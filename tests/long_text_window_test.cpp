@@ -7,11 +7,18 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QTextEdit>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "editions/preview/program.h"
 #include "editions/preview/starter.h"
@@ -49,6 +56,34 @@ std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// Ends the test program when a step never comes back (a layout that loops),
+// so that the fault fails the test instead of holding up the suite.
+class Watchdog {
+public:
+    Watchdog(int seconds, const char* step)
+        : thread_([this, seconds, step] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::seconds(seconds), [this] { return finished_; })) {
+                  std::fprintf(stderr, "%s did not come back within %d s\n", step, seconds);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
 
 // 120,000 numbered lines of eleven characters, one of them beyond ASCII,
 // and CR LF: well past what goes in line by line.
@@ -190,6 +225,56 @@ TEST(LongText, AWordFoundInALongJokesFileIsTheWordTheBoxSelects) {
         QString selected;
         u.Do([&] { selected = WidgetOf<QTextEdit>(b->RichTextBox1)->textCursor().selectedText(); });
         EXPECT_EQ(selected, QString("parola"));
+    });
+}
+
+// The disc's own jokes, its body again and again to some 24 MB: about a
+// quarter of a million paragraphs, taller than the box can lay out.
+TEST(LongText, TheDiscsJokesRepeatedAreLaidOutWholeAsFarAsTheBoxShowsThem) {
+    std::string one = ReadAll(std::filesystem::path(DISC_DIR) / "BOMBe.rtf");
+    std::size_t bodyStart = one.find("\\pard"), end = one.rfind('}');
+    ASSERT_NE(bodyStart, std::string::npos);
+    std::string body = one.substr(bodyStart, end - bodyStart);
+    std::string rtf = one.substr(0, bodyStart);
+    while (rtf.size() < (std::size_t{24} << 20)) rtf += body;
+    rtf += "}";
+    Options o;
+    o.Files["BOMBe.rtf"] = std::move(rtf);
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label3);
+        auto* b = u.Find<shell::Bombe>();
+        ASSERT_NE(b, nullptr);
+        QTextEdit* box = WidgetOf<QTextEdit>(b->RichTextBox1);
+        ASSERT_NE(box, nullptr);
+        double height = 0;
+        int last = 0;
+        {
+            Watchdog watchdog(240, "laying out the jokes box");
+            u.Do([&] {
+                // The box lays out what is out of sight a step at a time
+                // while the program waits, each step reporting the height so
+                // far: the program waits here until the steps stop (or for
+                // the rest at once, should a loaded machine delay them).
+                QAbstractTextDocumentLayout* layout = box->document()->documentLayout();
+                int steps = 0, quiet = 0;
+                QObject::connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, box, [&] { ++steps; });
+                while (quiet < 20) {
+                    int before = steps;
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                    quiet = steps == before ? quiet + 1 : 0;
+                }
+                height = layout->documentSize().height();
+            });
+        }
+        u.Do([&] { last = box->verticalScrollBar()->maximum(); });
+        // Scrolled to its end, the box has the last joke it shows under the pointer.
+        EXPECT_GT(height, 100000.0);
+        EXPECT_GT(last, 0);
+        u.Do([&] {
+            box->verticalScrollBar()->setValue(last);
+            QTextCursor end = box->cursorForPosition(QPoint(10, box->viewport()->height() - 10));
+            EXPECT_GT(end.position(), box->document()->characterCount() - 2000) << height << " " << last;
+        });
     });
 }
 

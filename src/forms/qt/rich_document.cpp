@@ -92,11 +92,13 @@ private:
     std::vector<std::pair<rtf::Format, Made>> made_;
 };
 
-// Qt places the lines of a document in fixed point of 26.6 bits: a document
-// taller than 2^25 pixels is laid out wrongly and at a crawl. The box stops
-// at half that, by an estimate of each paragraph's height from its fonts'
-// average widths and line spacing, with some room for words that wrap early.
-constexpr double kTallestShown = double(1 << 24);
+// Qt lays a document out as one page 2^23 pixels tall (INT_MAX / 256, in
+// its 26.6 fixed point): a line below it lands in the wrong place, and where
+// the layout reaches it a step at a time, between events, the step never
+// ends. The box stops at half that, by an estimate of each paragraph's height
+// from its fonts' average widths and line spacing, with some room for words
+// that wrap early; the disc's jokes come out at three quarters of it.
+constexpr double kTallestShown = double(1 << 22);
 
 double EstimatedHeight(const rtf::Paragraph& para, CharFormats& formats, double width, std::size_t& chars) {
     double lineWidth = 0, lineHeight = formats.Of(rtf::Format{}).lineHeight;
