@@ -273,10 +273,9 @@ TEST(RtfPlainText, JoinsParagraphsWithNewline) {
 }
 
 TEST(RtfDisc, JokesFileHasBoldAndColouredText) {
-  const auto path =
-      std::filesystem::path(__FILE__).parent_path().parent_path() / "disc" / "BOMBe.rtf";
+  const auto path = std::filesystem::path(DISC_DIR) / "BOMBe.rtf";
   std::ifstream file(path, std::ios::binary);
-  if (!file) GTEST_SKIP() << path << " not present";
+  ASSERT_TRUE(file) << path << " not present";
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 
   const Document doc = Parse(bytes);
