@@ -30,30 +30,13 @@ using forms::testing::Options;
 using forms::testing::User;
 using player_shelf::PlayerShelf;
 using player_shelf::ShelfProgram;
+using player_shelf::Within;
 using Sound = MediaDevices::Sound;
 
 class RealMedia : public ::testing::Test {
 protected:
     void TearDown() override { album::ClearDriveLetter(); }
 };
-
-// The devices play on GStreamer's clock, not on the program's: real time goes
-// by, with the program taking its events as it does when it waits for the
-// user (the picture reaches the screen through them), until the devices show
-// what is asked or the time is up.
-// Real devices take real time, more of it on a loaded machine or under the
-// sanitizers: the limits are generous and met early.
-bool Within(User& u, double seconds, const std::function<bool()>& done) {
-    bool ok = false;
-    u.Do([&] {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!(ok = done()) && std::chrono::steady_clock::now() < end) {
-            DoEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
-    return ok;
-}
 
 // Nor may a file that plays count as failed before those limits: on a loaded
 // machine the first loading of a run takes longer than the devices' few

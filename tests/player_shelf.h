@@ -3,6 +3,10 @@
 // opened in any order without walking through the album.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "album/players.h"
 #include "forms/testing.h"
 #include "shell/container.h"
@@ -35,6 +39,24 @@ public:
     Label Openvideor4{*this, Link(" videor4...", 120, 1560, 1815, 375, Blue)};
     Label OpenAuders1{*this, Link(" Auders1...", 120, 2040, 1815, 375, Blue)};
 };
+
+// The devices play on GStreamer's clock, and a window manager acts in its own
+// time, not on the program's: real time goes by, with the program taking its
+// events as it does when it waits for the user (the picture reaches the
+// screen through them), until what is asked holds or the time is up. Real
+// devices take more of it on a loaded machine or under the sanitizers: the
+// limits are generous and met early.
+inline bool Within(forms::testing::User& u, double seconds, const std::function<bool()>& done) {
+    bool ok = false;
+    u.Do([&] {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!(ok = done()) && std::chrono::steady_clock::now() < end) {
+            DoEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    return ok;
+}
 
 inline Definition ShelfProgram() {
     Definition d;

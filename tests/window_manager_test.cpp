@@ -56,6 +56,7 @@ using forms::testing::Options;
 using forms::testing::User;
 using forms::testing::WindowHints;
 using forms::testing::WindowType;
+using player_shelf::Within;
 
 // A helper program that ends with this process, even when a test aborts,
 // and whose output goes nowhere, so that it holds no pipe of the test
@@ -605,19 +606,6 @@ TEST(WindowManager, APopUpMinimisedAloneComesBackWhenTheUserTurnsToTheWindowBene
     }
 }
 
-// The window manager and the media take real time: the program takes its
-// events meanwhile, as it does when it waits for the user.
-bool Within(User& u, double seconds, const std::function<bool()>& done) {
-    bool ok = false;
-    u.Do([&] {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!(ok = done()) && std::chrono::steady_clock::now() < end) {
-            DoEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
-    return ok;
-}
 
 // The video's window stands on its player's caption bar, covering none of it,
 // by the frame the window manager really drew round the video.
