@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -42,6 +43,20 @@ protected:
         }
         album::ClearDriveLetter();
         std::filesystem::remove_all(config_);
+    }
+    // Dorvane on its settings file, with the gate's picture and a sound on
+    // the disc, each run with no drive letter remembered from an earlier one.
+    static void RunWithRealSettings(const std::function<void(User&)>& session) {
+        Options o;
+        o.RealSettings = true;
+        o.DiscFiles = {"girl1.bmp"};
+        o.Files["multimedia/ferbo.wav"] = "RIFF";
+        Definition dorvane = shell::DorvaneProgram();
+        dorvane.Setup = [setup = dorvane.Setup](Program& p) {
+            album::ClearDriveLetter();
+            if (setup) setup(p);
+        };
+        forms::testing::Run(dorvane, o, session);
     }
     std::filesystem::path config_;
     std::optional<std::string> saved_;
@@ -121,17 +136,8 @@ TEST_F(RealSettings, ASettingsFileThatIsNoPlainFileIsPassedOverAndTheDefaultsApp
         fs::remove_all(file);
         fs::remove(file.parent_path() / "anello.conf");
         c.make();
-        Options o;
-        o.RealSettings = true;
-        o.DiscFiles = {"girl1.bmp"};
-        o.Files["multimedia/ferbo.wav"] = "RIFF";
-        Definition dorvane = shell::DorvaneProgram();
-        dorvane.Setup = [setup = dorvane.Setup](Program& p) {
-            album::ClearDriveLetter();
-            if (setup) setup(p);
-        };
         ::testing::internal::CaptureStderr();
-        forms::testing::Run(dorvane, o, [&](User& u) {
+        RunWithRealSettings([&](User& u) {
             EXPECT_EQ(GateAnswer(u, c.word), "ACCESSO CONSENTITO... ");
             EXPECT_EQ(SoundPlayed(u), c.played);
         });
@@ -153,17 +159,8 @@ TEST_F(RealSettings, TheSettingsReadAtTheFirstLookupHoldForTheWholeRun) {
     std::ofstream(drive / "multimedia" / "ferbo.wav") << "RIFF";
     const fs::path file = config_ / "ClassDisc" / "Dorvane.conf";
     std::ofstream(file) << "[gate]\naccess-word=Apriti42\n[drives]\nc=" << drive.string() << "\n";
-    Options o;
-    o.RealSettings = true;
-    o.DiscFiles = {"girl1.bmp"};
-    o.Files["multimedia/ferbo.wav"] = "RIFF";
-    Definition dorvane = shell::DorvaneProgram();
-    dorvane.Setup = [setup = dorvane.Setup](Program& p) {
-        album::ClearDriveLetter();
-        if (setup) setup(p);
-    };
     ::testing::internal::CaptureStderr();
-    forms::testing::Run(dorvane, o, [&](User& u) {
+    RunWithRealSettings([&](User& u) {
         EXPECT_EQ(GateAnswer(u, "Apriti42"), "ACCESSO CONSENTITO... ");
         fs::remove(file);
         ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
