@@ -2,6 +2,8 @@
 // the pump: which are shown, where, how large, with what caption and kind.
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTimer>
+#include <chrono>
 #include <utility>
 
 #include "forms/program.h"
@@ -68,13 +70,30 @@ QWidget* OpenerOf(Program& p, const Form& f, const QWidget* top) {
 // at once when nothing left on the screen or the task bar could bring it
 // back.
 WId userTurnedTo = 0;
+std::chrono::steady_clock::time_point turnedAt;
+
+// A window manager that minimises a pop-up may hand the focus to the window
+// beneath it before it minimises that one too: a turn counts once it has
+// stood this long with nothing minimised or restored since.
+constexpr std::chrono::milliseconds kTurnSettles{300};
 
 void GiveBackMinimised(Program& p) {
     // The window that the user turned to, if it is still in view: the turn
     // may have come before the window manager minimised it too.
-    QWidget* to = QWidget::find(std::exchange(userTurnedTo, 0));
-    to = to ? to->window() : nullptr;
-    bool turned = to && to->isVisible() && !to->isMinimized();
+    bool turned = false;
+    if (userTurnedTo) {
+        auto age = std::chrono::steady_clock::now() - turnedAt;
+        if (age < kTurnSettles) {
+            // Look again then: the timer wakes the pump.
+            static QTimer lookAgain;
+            lookAgain.setSingleShot(true);
+            if (!lookAgain.isActive()) lookAgain.start(std::chrono::ceil<std::chrono::milliseconds>(kTurnSettles - age));
+        } else {
+            QWidget* to = QWidget::find(std::exchange(userTurnedTo, 0));
+            to = to ? to->window() : nullptr;
+            turned = to && to->isVisible() && !to->isMinimized();
+        }
+    }
     std::vector<QWidget*> back;
     bool reachable = false;
     for (Form* f : p.LoadedForms()) {
@@ -213,7 +232,13 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
 }  // namespace
 
 void Sync(Program& p) {
-    static const bool watching = (x11::Watch(Destroyed, [](WId w) { userTurnedTo = w; }), true);
+    static const bool watching = (x11::Watch(Destroyed,
+                                             [](WId w) {
+                                                 // Turning again to the same window is the same turn.
+                                                 if (w != userTurnedTo) turnedAt = std::chrono::steady_clock::now();
+                                                 userTurnedTo = w;
+                                             }),
+                                  true);
     (void)watching;
     GiveBackMinimised(p);
     std::vector<FormView*> cameOn;
