@@ -80,10 +80,17 @@ pid_t Spawn(const std::vector<std::string>& args, int keep = -1) {
     _exit(127);
 }
 
+// Asked to end, a helper program gets a few seconds to do it before it is
+// killed: an X server that lingers over its clients holds up no test.
 void Stop(pid_t& pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    for (int i = 0; i < 250 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
     pid = -1;
 }
 
