@@ -7,6 +7,9 @@ packages=(
   cmake ninja-build gcc g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-multimedia-dev libqt6multimedia6
+  # Qt's own translations: the save dialog and the text boxes' menus in the
+  # language of the user's desktop.
+  qt6-translations-l10n
   # Qt's media backend plays through GStreamer, and Debian's Qt packages bring
   # none of its plugins. Base: the converters and decoder bins that every
   # player is made of. Good: the AVI and WAV readers, and the automatic and

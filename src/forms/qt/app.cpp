@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -15,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <cmath>
 #include <cstdio>
@@ -83,6 +86,15 @@ std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::pa
         dialog.selectNameFilter(filters[request.FilterIndex - 1]);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first().toStdString();
+}
+
+void LoadToolkitTranslation() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 // The file is read at the first lookup, and every lookup after it is
@@ -214,6 +226,7 @@ int RunMain(const Definition& def, int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     app.setApplicationName(qt::Q(def.Title));
+    qt::LoadToolkitTranslation();
     DesktopServices services(def.Title);
     Program program(def, services);
     ScheduleScreenshot();

@@ -32,6 +32,13 @@ inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void DrawPicture(QPainter& p, const Picture& pic, const QRectF& target, bool stretch);
 
+// The toolkit's own words (the save dialog, the text boxes' menus, the
+// message boxes' buttons) in the language of the user's locale, where the
+// system has Qt's translation for it, and in English otherwise. The
+// programs' own words are the same in every locale. Once, after the
+// application is made.
+void LoadToolkitTranslation();
+
 // The save dialog of the desktop: its filter list as the dialog shows it, and
 // the dialog itself, opened on a folder; "" when the user cancels it.
 QStringList NameFilters(const std::string& filter);

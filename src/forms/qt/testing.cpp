@@ -49,6 +49,7 @@ QApplication& App() {
         setenv("QT_QPA_PLATFORM", platform && *platform ? platform : "offscreen", 1);
         auto* a = new QApplication(argc, argv);
         a->setQuitOnLastWindowClosed(false);
+        forms::qt::LoadToolkitTranslation();
         return a;
     }();
     return *app;
