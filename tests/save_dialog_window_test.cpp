@@ -14,17 +14,27 @@
 #include <thread>
 #include <unistd.h>
 
+#include <map>
+#include <string>
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "forms/qt/qtutil.h"
 #include "forms/testing.h"
+#include "in_locale.h"
+#include "lessons/esercizi.h"
 #include "shell/programs.h"
 
 namespace {
@@ -151,5 +161,104 @@ TEST(SaveDialog, ListsAFolderWithoutReadingItsFiles) {
         EXPECT_EQ(answer, "");
     });
 }
+
+// What the save dialog's list shows of each entry of its folder, once the
+// dialog has looked the entries up: the icon, as drawn at the list's size,
+// and the text of the Type column.
+struct Listed {
+    QImage icon;
+    std::string type;
+};
+
+QImage Drawn(const QIcon& icon) {
+    int side = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    return icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Opens the dialog as the exercise viewer's export does, on the test's
+// folder, and cancels it once every entry shows its type; an empty map if
+// that does not come within a generous deadline.
+std::map<std::string, Listed> ListOfSaveDialog(User& u, int entries) {
+    std::map<std::string, Listed> shown;
+    u.Do([&] {
+        QTimer::singleShot(0, [&] {
+            QPointer<QFileDialog> dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* list = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+            if (!list) {
+                if (dialog) dialog->reject();
+                return;
+            }
+            auto* poll = new QTimer(dialog);
+            auto* since = new QElapsedTimer;
+            since->start();
+            QObject::connect(poll, &QTimer::timeout, [&shown, entries, dialog, list, since] {
+                QAbstractItemModel* model = list->model();
+                QModelIndex folder = list->rootIndex();
+                bool ready = model->rowCount(folder) == entries;
+                for (int i = 0; ready && i < entries; ++i)
+                    ready = !model->index(i, 2, folder).data().toString().isEmpty();
+                if (!ready && since->elapsed() < 20000) return;
+                for (int i = 0; ready && i < entries; ++i) {
+                    QModelIndex name = model->index(i, 0, folder);
+                    shown[name.data().toString().toStdString()] = {
+                        Drawn(qvariant_cast<QIcon>(name.data(Qt::DecorationRole))),
+                        model->index(i, 2, folder).data().toString().toStdString()};
+                }
+                delete since;
+                dialog->reject();
+            });
+            poll->start(10);
+        });
+        forms::qt::ShowSaveDialog({lessons::kViewer.exportFilter, 1}, u.Dir());
+    });
+    return shown;
+}
+
+struct ListCase {
+    const char* lang;
+    const char* folder;  // the Type column of a folder, and of a C source and a text file
+    const char* cSource;
+    const char* text;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) { *os << "LANG=" << c.lang; }
+
+class SaveDialogList : public ::testing::TestWithParam<ListCase> {};
+
+// The icons come from the desktop's theme: a folder's where the entry is a
+// folder, a file's otherwise; the types are the descriptions the desktop's
+// MIME database gives, in the locale's language where it has one.
+TEST_P(SaveDialogList, ShowsEachEntrysIconAndType) {
+    const ListCase& c = GetParam();
+    in_locale::Run(c.lang, [&] {
+        forms::testing::Run(shell::DorvaneProgram(), {.Files = {{"prova.c", "int main() {}\n"}, {"leggimi.txt", "ciao\n"}}},
+                            [&](User& u) {
+            std::filesystem::create_directory(u.Dir() / "esercizi");
+            std::map<std::string, Listed> shown = ListOfSaveDialog(u, 3);
+            ASSERT_EQ(shown.size(), 3u) << "the list did not show the folder's three entries with their types";
+
+            QFileIconProvider desktop;
+            QImage folder = Drawn(desktop.icon(QAbstractFileIconProvider::Folder));
+            QImage file = Drawn(desktop.icon(QAbstractFileIconProvider::File));
+            ASSERT_NE(folder, file) << "the desktop draws folders and files alike: nothing to tell apart";
+
+            EXPECT_TRUE(shown["esercizi"].icon == folder) << "a folder without the folder icon";
+            EXPECT_TRUE(shown["prova.c"].icon == file) << "a file without the file icon";
+            EXPECT_TRUE(shown["leggimi.txt"].icon == file) << "a file without the file icon";
+            EXPECT_EQ(shown["esercizi"].type, c.folder);
+            EXPECT_EQ(shown["prova.c"].type, c.cSource);
+            EXPECT_EQ(shown["leggimi.txt"].type, c.text);
+        });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SaveDialogList,
+                         ::testing::Values(ListCase{"C", "Folder", "C source code", "plain text document"},
+                                           ListCase{"it_IT.UTF-8", "Cartella", "Codice sorgente C",
+                                                    "Documento in testo semplice"}),
+                         [](const ::testing::TestParamInfo<ListCase>& info) {
+                             std::string name = info.param.lang;
+                             return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace

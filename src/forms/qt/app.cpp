@@ -63,7 +63,15 @@ public:
         return icon(info.isDir() ? Folder : File);
     }
     QString type(const QFileInfo& info) const override {
-        if (!info.isFile()) return QFileIconProvider::type(info);
+        if (!info.isFile()) {
+            // Qt 6 looks up the names of these kinds ("Folder", "Drive") under
+            // the icon provider's name, which its translations of 6.4 do not
+            // hold yet; they hold the same words under the file dialog's,
+            // where Qt 5 looked them up. A word already translated has no
+            // entry there and stays as it is.
+            QByteArray word = QFileIconProvider::type(info).toUtf8();
+            return QCoreApplication::translate("QFileDialog", word.constData(), "All other platforms");
+        }
         QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
         return mime.comment().isEmpty() ? mime.name() : mime.comment();
     }
