@@ -96,13 +96,16 @@ std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::pa
     return dialog.selectedFiles().first().toStdString();
 }
 
-void LoadToolkitTranslation() {
-    auto* translator = new QTranslator(qApp);
+QApplication* StartApplication(int& argc, char** argv) {
+    auto* app = new QApplication(argc, argv);
+    app->setQuitOnLastWindowClosed(false);
+    auto* translator = new QTranslator(app);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+    return app;
 }
 
 // The file is read at the first lookup, and every lookup after it is
@@ -231,10 +234,8 @@ int RunMain(const Definition& def, int argc, char** argv) {
     // allow: run through its X server instead.
     if (std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "xcb", 1);
     QuietMultimedia();
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
+    QApplication& app = *qt::StartApplication(argc, argv);
     app.setApplicationName(qt::Q(def.Title));
-    qt::LoadToolkitTranslation();
     DesktopServices services(def.Title);
     Program program(def, services);
     ScheduleScreenshot();

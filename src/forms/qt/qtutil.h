@@ -1,5 +1,6 @@
 #pragma once
 // Conversions between the windows' units and Qt's; only code under qt/ sees this.
+#include <QApplication>
 #include <QColor>
 #include <QCursor>
 #include <QFont>
@@ -32,12 +33,13 @@ inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void DrawPicture(QPainter& p, const Picture& pic, const QRectF& target, bool stretch);
 
-// The toolkit's own words (the save dialog, the text boxes' menus, the
-// message boxes' buttons) in the language of the user's locale, where the
-// system has Qt's translation for it, and in English otherwise. The
-// programs' own words are the same in every locale. Once, after the
-// application is made.
-void LoadToolkitTranslation();
+// The application of a program, which goes on when its last window closes
+// (the program decides when it ends). The toolkit's own words in it (the
+// save dialog, the text boxes' menus, the message boxes' buttons) are in the
+// language of the user's locale where the system has Qt's translation for
+// it, and in English otherwise; the programs' own words are the same in
+// every locale. Once a process.
+QApplication* StartApplication(int& argc, char** argv);
 
 // The save dialog of the desktop: its filter list as the dialog shows it, and
 // the dialog itself, opened on a folder; "" when the user cancels it.

@@ -47,10 +47,7 @@ QApplication& App() {
         // run on an X server of their own.
         const char* platform = std::getenv("FORMS_TEST_PLATFORM");
         setenv("QT_QPA_PLATFORM", platform && *platform ? platform : "offscreen", 1);
-        auto* a = new QApplication(argc, argv);
-        a->setQuitOnLastWindowClosed(false);
-        forms::qt::LoadToolkitTranslation();
-        return a;
+        return qt::StartApplication(argc, argv);
     }();
     return *app;
 }
