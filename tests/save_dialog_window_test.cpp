@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -189,9 +190,9 @@ std::map<std::string, Listed> ListOfSaveDialog(User& u, int entries) {
                 return;
             }
             auto* poll = new QTimer(dialog);
-            auto* since = new QElapsedTimer;
+            auto since = std::make_shared<QElapsedTimer>();
             since->start();
-            QObject::connect(poll, &QTimer::timeout, [&shown, entries, dialog, list, since] {
+            QObject::connect(poll, &QTimer::timeout, [&shown, entries, dialog, list, poll, since] {
                 QAbstractItemModel* model = list->model();
                 QModelIndex folder = list->rootIndex();
                 bool ready = model->rowCount(folder) == entries;
@@ -204,7 +205,7 @@ std::map<std::string, Listed> ListOfSaveDialog(User& u, int entries) {
                         Drawn(qvariant_cast<QIcon>(name.data(Qt::DecorationRole))),
                         model->index(i, 2, folder).data().toString().toStdString()};
                 }
-                delete since;
+                poll->stop();
                 dialog->reject();
             });
             poll->start(10);
@@ -231,8 +232,9 @@ class SaveDialogList : public ::testing::TestWithParam<ListCase> {};
 TEST_P(SaveDialogList, ShowsEachEntrysIconAndType) {
     const ListCase& c = GetParam();
     in_locale::Run(c.lang, [&] {
-        forms::testing::Run(shell::DorvaneProgram(), {.Files = {{"prova.c", "int main() {}\n"}, {"leggimi.txt", "ciao\n"}}},
-                            [&](User& u) {
+        forms::testing::Options files;
+        files.Files = {{"prova.c", "int main() {}\n"}, {"leggimi.txt", "ciao\n"}};
+        forms::testing::Run(shell::DorvaneProgram(), files, [&](User& u) {
             std::filesystem::create_directory(u.Dir() / "esercizi");
             std::map<std::string, Listed> shown = ListOfSaveDialog(u, 3);
             ASSERT_EQ(shown.size(), 3u) << "the list did not show the folder's three entries with their types";

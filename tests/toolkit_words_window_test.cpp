@@ -52,12 +52,6 @@ std::string Shown(QString text) {
     return text.toStdString();
 }
 
-std::vector<std::string> Shown(const QStringList& texts) {
-    std::vector<std::string> shown;
-    for (const QString& t : texts) shown.push_back(Shown(t));
-    return shown;
-}
-
 // What the save dialog shows, read off its widgets while it is open.
 struct SaveDialogWords {
     std::string title, lookIn, fileName, fileType;
