@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +171,17 @@ public:
         std::free(r);
         return focus;
     }
+    // What the window shows in a rectangle of its client area, given in twips.
+    std::string Picture(xcb_window_t w, const std::array<int, 4>& twips) {
+        auto* r = xcb_get_image_reply(c_,
+                                      xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, twips[0] / 15, twips[1] / 15,
+                                                    twips[2] / 15, twips[3] / 15, ~0u),
+                                      nullptr);
+        std::string picture;
+        if (r) picture.assign(reinterpret_cast<const char*>(xcb_get_image_data(r)), xcb_get_image_data_length(r));
+        std::free(r);
+        return picture;
+    }
     xcb_window_t Owner(const char* selection) {
         auto* r = xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, Atom(selection)), nullptr);
         xcb_window_t owner = r ? r->owner : xcb_window_t(XCB_NONE);
@@ -300,25 +312,40 @@ TEST(ProgramEnd, TheCopiedTextGoesToTheClipboardManagerAndNothingElseHoldsTheEnd
         // A busy machine may take a while to start it.
         ASSERT_TRUE(Within(30, [&] { return (container = desk.Shown("Velmora del 1997/98")) != XCB_NONE; }))
             << "the program shows no window";
+        // The user clicks once the main menu is on the screen: its light
+        // grey is in the window's picture.
+        ASSERT_TRUE(Within(10, [&] {
+            std::string picture = desk.Picture(container, {0, 0, 7320, 4890});
+            for (std::size_t i = 0; i + 3 < picture.size(); i += 4)
+                if (picture.compare(i, 3, "\xC0\xC0\xC0") == 0) return true;
+            return false;
+        })) << "the main menu is not drawn";
         if (c.copies) {
+            // Each step waits for its answer on the screen: the program takes
+            // the next click for the window that it shows then.
+            const std::array<int, 4> icon{6480, 4200, 480, 480};    // the course index's way to the viewer
+            const std::array<int, 4> lines{150, 900, 750, 1500};    // the viewer's first columns of text
+            auto answered = [&](const std::array<int, 4>& where, const std::function<bool()>& act) {
+                std::string before = desk.Picture(container, where);
+                return act() && Within(10, [&] { return desk.Picture(container, where) != before; });
+            };
             // From the main menu to the course index, then the exercise viewer.
-            ASSERT_TRUE(Click(container, 240 + 1500, 2400 + 300));
-            ASSERT_TRUE(Click(container, 6480 + 240, 4200 + 240));
+            ASSERT_TRUE(answered(icon, [&] { return Click(container, 240 + 1500, 2400 + 300); }));
+            ASSERT_TRUE(answered(lines, [&] { return Click(container, 6480 + 240, 4200 + 240); }));
             // "M&atematica....": its one exercise, from the keyboard, which
             // opens a menu only once the program has made its window the
             // active one.
             ASSERT_TRUE(Within(10, [&] { return desk.Focus() == container; })) << "the window never gets the keyboard";
-            ASSERT_TRUE(Hand({"key", "alt+a", "Down", "Return"}));
+            ASSERT_TRUE(answered(lines, [&] { return Hand({"key", "alt+a", "Down", "Return"}); }));
             // Everything selected in the text box, then "Copia....".
             ASSERT_TRUE(Click(container, 100 + 3000, kMenuBar + 120 + 1500));
-            ASSERT_TRUE(Hand({"key", "ctrl+a"}));
+            ASSERT_TRUE(answered(lines, [&] { return Hand({"key", "ctrl+a"}); }));
             ASSERT_TRUE(Click(container, 2880 + 600, kMenuBar + 4275 + 180));
             EXPECT_TRUE(Within(10, [&] { return desk.Owner("CLIPBOARD") != XCB_NONE; }))
                 << "nothing on the clipboard";
-            // " Ritorno..." to the course index, and again to the main menu;
-            // the two clicks far enough apart not to make a double click.
-            ASSERT_TRUE(Click(container, 150, kMenuBar + 4270 + 60));
-            ASSERT_TRUE(Click(container, 1050, 4540 + 300));
+            // " Ritorno..." to the course index, and again to the main menu.
+            ASSERT_TRUE(answered(lines, [&] { return Click(container, 150, kMenuBar + 4270 + 60); }));
+            ASSERT_TRUE(answered(icon, [&] { return Click(container, 1050, 4540 + 300); }));
         }
         // "  Uscita...", then "Voglio Uscireee!!".
         ASSERT_TRUE(Click(container, 500, 4540 + 120));
