@@ -26,6 +26,8 @@ packages=(
   # A light window manager, for the tests of what one does to the windows
   # and of where windows stand by their real frames.
   openbox
+  # The hand of the user in the tests that run the programs through their main.
+  xdotool
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
 )
 

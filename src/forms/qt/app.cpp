@@ -25,6 +25,7 @@
 
 #include "forms/files.h"
 #include "forms/qt/qtutil.h"
+#include "forms/qt/x11.h"
 #include "forms/run.h"
 #include "forms/view.h"
 
@@ -242,8 +243,10 @@ int RunMain(const Definition& def, int argc, char** argv) {
     program.Run();
     // The program ends with its last window, and nothing is saved. What the
     // session started is not worth a wait: the media backend's pipelines and
-    // threads, the save dialog's file-system threads, the handing over of the
-    // clipboard to a clipboard manager. The system takes back the rest.
+    // threads, the save dialog's file-system threads. The system takes back
+    // the rest. Only what "Copia...." put on the clipboard would go with the
+    // program: a clipboard manager, where one runs, gets a second to take it.
+    qt::x11::HandClipboardOver(1000);
     std::fflush(nullptr);
     std::_Exit(0);
 }

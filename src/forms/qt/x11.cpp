@@ -3,9 +3,13 @@
 #include "forms/qt/x11.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +160,65 @@ void Watch(std::function<bool(WId)> destroyed, std::function<void(WId)> turnedTo
     watcher->destroyed = std::move(destroyed);
     watcher->turnedTo = std::move(turnedTo);
     watcher->wmState = Atom(Connection(), "WM_STATE");
+}
+
+namespace {
+
+// The clipboard manager's answer to a request of the window's.
+class Answer : public QAbstractNativeEventFilter {
+public:
+    explicit Answer(xcb_window_t requestor) : requestor_(requestor) {}
+    bool came = false;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        if ((e->response_type & ~0x80) != XCB_SELECTION_NOTIFY ||
+            reinterpret_cast<xcb_selection_notify_event_t*>(e)->requestor != requestor_)
+            return false;
+        came = true;
+        return true;
+    }
+
+private:
+    xcb_window_t requestor_;
+};
+
+}  // namespace
+
+void HandClipboardOver(int limitMs) {
+    xcb_connection_t* c = Connection();
+    if (!c || !QGuiApplication::clipboard()->ownsClipboard()) return;
+    xcb_atom_t manager = Atom(c, "CLIPBOARD_MANAGER");
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, manager), nullptr);
+    bool runs = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    if (!runs) return;
+    // The manager tells a window of the program's when it has taken the
+    // clipboard: one that only waits for that.
+    xcb_window_t requestor = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, requestor, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0,
+                      0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    Answer answer(requestor);
+    QCoreApplication::instance()->installNativeEventFilter(&answer);
+    // With no list of forms in the property, the manager takes every form the
+    // clipboard offers. It asks Qt's clipboard for them meanwhile, which
+    // answers while the events are taken here.
+    xcb_convert_selection(c, requestor, manager, Atom(c, "SAVE_TARGETS"), Atom(c, "_VELMORA_CLIPBOARD_SAVED"),
+                          XCB_CURRENT_TIME);
+    xcb_flush(c);
+    QDeadlineTimer deadline(limitMs, Qt::PreciseTimer);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (!answer.came && !deadline.hasExpired()) {
+        wake.start(std::max<qint64>(1, deadline.remainingTime()));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QCoreApplication::instance()->removeNativeEventFilter(&answer);
+    xcb_destroy_window(c, requestor);
+    xcb_flush(c);
 }
 
 }  // namespace forms::qt::x11

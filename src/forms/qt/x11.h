@@ -30,4 +30,10 @@ void TellDecorations(QWidget& window, bool sizable, bool controlBox, bool minBut
 // restored one of them: the turn came before that.
 void Watch(std::function<bool(WId)> destroyed, std::function<void(WId)> turnedTo);
 
+// Where the program owns the clipboard and a clipboard manager runs, asks the
+// manager to take what is on it, and lets it fetch it: at the end, before the
+// program's connection goes and the clipboard with it. Waits for the manager's
+// answer for `limitMs` milliseconds at most; returns at once otherwise.
+void HandClipboardOver(int limitMs);
+
 }  // namespace forms::qt::x11
