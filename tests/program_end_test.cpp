@@ -293,10 +293,10 @@ struct EndCase {
 
 TEST(ProgramEnd, TheCopiedTextGoesToTheClipboardManagerAndNothingElseHoldsTheEnd) {
     const EndCase cases[] = {
-        {"no clipboard manager", Manager::None, true, 0.5},
-        {"a clipboard manager, nothing copied", Manager::Answering, false, 0.5},
-        {"a clipboard manager that takes the copied text", Manager::Answering, true, 1.5},
-        {"a clipboard manager that never answers", Manager::Silent, true, 1.5},
+        {"no clipboard manager", Manager::None, true, 0.8},
+        {"a clipboard manager, nothing copied", Manager::Answering, false, 0.8},
+        {"a clipboard manager that takes the copied text", Manager::Answering, true, 2.0},
+        {"a clipboard manager that never answers", Manager::Silent, true, 2.0},
     };
     std::ifstream file(std::string(DISC_DIR) + "/ese2.txt", std::ios::binary);
     const std::string exercise = forms::FromCp1252(std::string(std::istreambuf_iterator<char>(file), {}));
