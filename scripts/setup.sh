@@ -23,6 +23,8 @@ packages=(
   # A light window manager, for the tests of what one does to the windows
   # and of where windows stand by their real frames.
   openbox
+  # A sound server and its recorder, for the tests of what the players play.
+  pulseaudio pulseaudio-utils
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
 )
 
