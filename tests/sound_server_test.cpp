@@ -1,7 +1,7 @@
 // What a real sound server hears of the players: the programs play to a
 // PulseAudio server of the tests' own, whose one output is a null sink, and
 // the tests record that sink's monitor as a listener would hear the speakers:
-// the sound arrives whole, at the file's level, and stops when its window
+// the sound arrives once, at the file's level, ends, and stops when its window
 // closes, however the window was opened. The server and the recorder end with
 // their test, even one that aborts.
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -320,9 +319,9 @@ Definition Dorvane() {
     return d;
 }
 
-// The sound player plays the disc's sound to the server whole, once and at
-// the file's own level, and lets the server go once its window closes.
-TEST_F(SoundServer, TheSoundPlayersSoundArrivesWholeAtItsOwnLevel) {
+// The sound player plays the disc's sound to the server once, at the file's
+// own level, to its end, and lets the server go once its window closes.
+TEST_F(SoundServer, TheSoundPlayersSoundArrivesOnceAtItsOwnLevel) {
     const Wave file = ReadWave(fs::path(DISC_DIR) / "multimedia" / "ferbo.wav");
     ASSERT_GT(file.samples.size(), 0u);
     const double length = double(file.samples.size()) / (file.rate * file.channels);
