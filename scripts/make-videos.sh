@@ -2,17 +2,23 @@
 # Makes the sample disc's four videos, disc/multimedia/*.avi: short films of
 # pans and zooms over the disc's pictures and the album's drawings, with
 # captions, each about the page of the album that opens it. Every shot keeps
-# moving, so that playing, paused and stopped look different at a glance.
+# moving, so that playing, paused and stopped look different at a glance. The
+# sound track is a soft tune all along, a few plucked notes over and over, with
+# the film's title spoken in Italian over its first card: a film is heard
+# from its first second to its last.
 #
-# The players read MPEG-4 video in AVI; 320x240 at 15 frames a second keeps a
-# film of about 13 seconds under 300 KiB, as the tests want. Run by hand, from
-# anywhere (it takes a minute or two); it needs Debian's ffmpeg (apt-get
-# install ffmpeg) and the fonts the set-up installs. The videos it makes are
+# The players read MPEG-4 video with MP3 sound in AVI; 320x240 at 15 frames a
+# second and a mono sound of 8 kbit/s keep a film of about 13 seconds under
+# 300 KiB, as the tests want. Run by hand, from anywhere (it takes a minute or
+# two); it needs Debian's ffmpeg and espeak-ng (apt-get install ffmpeg
+# espeak-ng) and the fonts the set-up installs. The videos it makes are
 # committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-command -v ffmpeg >/dev/null || { echo "make-videos: needs ffmpeg (apt-get install ffmpeg)" >&2; exit 1; }
+for tool in ffmpeg espeak-ng; do
+  command -v $tool >/dev/null || { echo "make-videos: needs $tool (apt-get install $tool)" >&2; exit 1; }
+done
 SANS=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 # The chalk writing on the blackboard, which the drawing names as "Z003".
 CHALK=/usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf
@@ -97,13 +103,32 @@ drawtext=$common:textfile=$(text "$8"):fontsize=12:fontcolor=white:y=h*0.66:x=(w
     -pix_fmt yuv420p -c:v ffv1 "$out"
 }
 
-# film OUT TRANSITION SHOT... : the shots one after the other, each dissolving
-# into the next with the transition, encoded as the players read it: MPEG-4
-# Simple Profile in AVI (FourCC FMP4), a key frame every two seconds, and the
-# encoder's slower searches, which keep the moving drawings small.
+# sound OUT SECONDS ROOT WORDS: the sound track of a film of SECONDS: a tune
+# of plucked notes rising and falling over the chord of ROOT (a frequency, in
+# Hz), an eighth of full scale, faded in and out; and the WORDS spoken by
+# espeak-ng's Italian voice from 0.4 s, over the tune.
+sound() {
+  local out=$1 secs=$2 root=$3 words=$4
+  # The note of each half second: 0, 4, 7, 12, 7, 4 semitones over the root.
+  local step="mod(floor(t*2),6)"
+  local semis="(4*eq($step,1)+7*eq($step,2)+12*eq($step,3)+7*eq($step,4)+4*eq($step,5))"
+  local pluck="(1-exp(-300*mod(t,0.5)))*exp(-5*mod(t,0.5))"
+  espeak-ng -v it -s 145 -a 120 -w "$work/voice.wav" "$words"
+  ff -f lavfi -i "aevalsrc='0.125*$pluck*sin(2*PI*$root*pow(2,$semis/12)*t)':s=22050:d=$secs" \
+    -i "$work/voice.wav" \
+    -filter_complex "[0:a]afade=t=in:d=0.3,afade=t=out:st=$(awk "BEGIN { print $secs - 1 }"):d=1[tune];\
+[1:a]aresample=22050,adelay=400,volume=0.5[voice];[tune][voice]amix=inputs=2:duration=first:normalize=0" \
+    -ac 1 -c:a pcm_s16le "$out"
+}
+
+# film OUT TRANSITION ROOT WORDS SHOT... : the shots one after the other, each
+# dissolving into the next with the transition, encoded as the players read
+# it: MPEG-4 Simple Profile in AVI (FourCC FMP4), a key frame every two
+# seconds, and the encoder's slower searches, which keep the moving drawings
+# small; with the sound track of ROOT and WORDS, as MP3.
 film() {
-  local out=$1 transition=$2
-  shift 2
+  local out=$1 transition=$2 root=$3 words=$4
+  shift 4
   local inputs=() graph="" prev="0:v" offset=0 i=0
   for s in "$@"; do inputs+=(-i "$s"); done
   for s in "$@"; do
@@ -116,9 +141,11 @@ film() {
     offset=$(awk "BEGIN { print $offset + $secs - $FADE }")
     i=$((i + 1))
   done
-  ff "${inputs[@]}" -filter_complex "${graph%;}" -map "[$prev]" -an \
+  sound "$work/sound.wav" "$(awk "BEGIN { print $offset + $FADE }")" "$root" "$words"
+  ff "${inputs[@]}" -i "$work/sound.wav" -filter_complex "${graph%;}" -map "[$prev]" -map "$i:a" \
     -c:v mpeg4 -vtag FMP4 -q:v 10 -g $((2 * FPS)) -flags +mv4 -mbd rd -trellis 1 -cmp 2 -subcmp 2 \
-    -last_pred 3 -dia_size 2 -r "$FPS" -pix_fmt yuv420p "$out"
+    -last_pred 3 -dia_size 2 -r "$FPS" -pix_fmt yuv420p \
+    -c:a libmp3lame -b:a 8k -ar 11025 -ac 1 "$out"
   echo "make-videos: $out, $(stat -c %s "$out") bytes"
 }
 
@@ -170,7 +197,7 @@ shot "$e/2.mkv" disc/elettr2.bmp 2.5 1.05 1.5 0.2 0.6 0.2 1.0 "Saldatura: occhio
 shot "$e/3.mkv" disc/elettr3.bmp 2.5 1.1 1.7 0.3 1.0 0.5 0.8 "Misure con il tester"
 shot "$e/4.mkv" assets/album/pictures/circuit.svg 2.5 1.4 1.4 0.1 0.6 0.5 0.6 "Il mitico circuito: funziona!"
 card "$e/5.mkv" disc/elettr3.bmp 2.5 0x1c2a5a yellow "Fine" "Classe III B" "$foot"
-film disc/multimedia/elettro.avi fade "$e"/{0,1,2,3,4,5}.mkv
+film disc/multimedia/elettro.avi fade 262 "Elettronica, in laboratorio." "$e"/{0,1,2,3,4,5}.mkv
 
 # From the study thumbnail: lessons, laboratory, library and tests.
 c=$work/classe
@@ -180,7 +207,7 @@ shot "$c/2.mkv" disc/studio4.bmp 2.5 1.1 1.6 0.0 0.9 0.6 0.7 "Laboratorio di inf
 shot "$c/3.mkv" disc/studio8.bmp 2.5 1.5 1.05 0.2 0.8 0.2 0.6 "In biblioteca"
 shot "$c/4.mkv" disc/studio9.bmp 2.5 1.05 1.5 0.0 0.5 0.1 0.3 "La verifica... silenzio!"
 card "$c/5.mkv" disc/studio1.bmp 2.5 0x1f4a25 yellow "Fine" "Classe III B" "$foot"
-film disc/multimedia/classe.avi slideleft "$c"/{0,1,2,3,4,5}.mkv
+film disc/multimedia/classe.avi slideleft 349 "La nostra classe: momenti di studio." "$c"/{0,1,2,3,4,5}.mkv
 
 # From the mathematics teacher on the teachers' page: her lessons.
 b=$work/best02
@@ -190,7 +217,7 @@ shot "$b/2.mkv" disc/studio5.bmp 2.5 1.05 1.6 0.0 0.2 0.1 0.35 "Il M.C.D. con Eu
 shot "$b/3.mkv" disc/studio3.bmp 2.5 1.6 1.05 0.3 0.6 0.9 0.4 "Dal binario al decimale"
 shot "$b/4.mkv" disc/divert3.bmp 2.5 1.05 1.5 0.2 0.5 0.3 0.9 "Oggi niente interrogazioni!"
 card "$b/5.mkv" disc/divert3.bmp 2.5 0x4a1c2c cyan "Fine" "Classe III B" "$foot"
-film disc/multimedia/best02.avi circleopen "$b"/{0,1,2,3,4,5}.mkv
+film disc/multimedia/best02.avi circleopen 392 "I momenti migliori, con la professoressa Tramezzani." "$b"/{0,1,2,3,4,5}.mkv
 
 # From the fun thumbnail: parties, games and trips.
 f=$work/best03
@@ -200,4 +227,4 @@ shot "$f/2.mkv" disc/divert2.bmp 2.5 1.2 1.2 0.0 1.0 0.6 0.6 "La partita del sec
 shot "$f/3.mkv" disc/tec2.bmp 2.5 1.5 1.05 0.1 0.5 0.9 0.5 "In gita alla MediaRtech"
 shot "$f/4.mkv" disc/divert4.bmp 2.5 1.05 1.5 0.5 0.4 0.0 0.8 "Tutti al museo"
 card "$f/5.mkv" disc/divert4.bmp 2.5 0x4a3010 cyan "Fine" "Classe III B" "$foot"
-film disc/multimedia/best03.avi wipeleft "$f"/{0,1,2,3,4,5}.mkv
+film disc/multimedia/best03.avi wipeleft 294 "I momenti migliori: feste, partite e gite." "$f"/{0,1,2,3,4,5}.mkv

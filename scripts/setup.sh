@@ -28,6 +28,8 @@ packages=(
   openbox
   # The hand of the user in the tests that run the programs through their main.
   xdotool
+  # A sound server and its recorder, for the tests of what the players play.
+  pulseaudio pulseaudio-utils
   fonts-urw-base35 fonts-liberation2 fonts-dejavu-core
 )
 

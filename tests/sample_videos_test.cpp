@@ -1,10 +1,13 @@
 // The sample disc's videos: each is a short film that moves all along, so
-// that a user tells at once whether it plays, is paused or stopped. They are
-// decoded as fast as GStreamer goes, with the plugins the players use, on no
-// clock: the test takes no real playing time.
+// that a user tells at once whether it plays, is paused or stopped, with a
+// sound track that is heard all along, so that a user tells as much by ear.
+// They are decoded as fast as GStreamer goes, with the plugins the players
+// use, on no clock: the test takes no real playing time.
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,10 @@ struct Film {
     int width = 0, height = 0;
     GstClockTime end = 0;  // where the last frame ends
     std::vector<Frame> frames;
+    // The sound track, mixed to one channel, and where it ends.
+    int soundRate = 0;
+    GstClockTime soundEnd = 0;
+    std::vector<std::int16_t> sound;
 };
 
 void TakeFrame(GstElement*, GstBuffer* buffer, GstPad* pad, gpointer data) {
@@ -46,14 +53,36 @@ void TakeFrame(GstElement*, GstBuffer* buffer, GstPad* pad, gpointer data) {
     film.frames.push_back(std::move(f));
 }
 
-// Every frame of the file, as grey levels; an error says what GStreamer said.
-Film Decode(const std::filesystem::path& file, std::string& error) {
+void TakeSound(GstElement*, GstBuffer* buffer, GstPad* pad, gpointer data) {
+    Film& film = *static_cast<Film*>(data);
+    if (film.soundRate == 0) {
+        GstCaps* caps = gst_pad_get_current_caps(pad);
+        gst_structure_get_int(gst_caps_get_structure(caps, 0), "rate", &film.soundRate);
+        gst_caps_unref(caps);
+    }
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return;
+    const auto* samples = reinterpret_cast<const std::int16_t*>(map.data);
+    film.sound.insert(film.sound.end(), samples, samples + map.size / 2);
+    gst_buffer_unmap(buffer, &map);
+    if (GST_BUFFER_PTS_IS_VALID(buffer) && GST_BUFFER_DURATION_IS_VALID(buffer))
+        film.soundEnd = GST_BUFFER_PTS(buffer) + GST_BUFFER_DURATION(buffer);
+}
+
+enum class Track { Picture, Sound };
+
+// Every frame of the file, as grey levels, or its sound; an error says what
+// GStreamer said.
+Film Decode(const std::filesystem::path& file, std::string& error, Track track = Track::Picture) {
     gst_init(nullptr, nullptr);
     Film film;
     GError* err = nullptr;
     GstElement* pipeline = gst_parse_launch(
-        "filesrc name=src ! decodebin ! videoconvert ! video/x-raw,format=GRAY8 ! "
-        "fakesink name=sink signal-handoffs=true sync=false",
+        track == Track::Picture
+            ? "filesrc name=src ! decodebin ! videoconvert ! video/x-raw,format=GRAY8 ! "
+              "fakesink name=sink signal-handoffs=true sync=false"
+            : "filesrc name=src ! decodebin ! audioconvert ! audio/x-raw,format=S16LE,channels=1 ! "
+              "fakesink name=sink signal-handoffs=true sync=false",
         &err);
     if (!pipeline) {
         error = err ? err->message : "no pipeline";
@@ -64,7 +93,7 @@ Film Decode(const std::filesystem::path& file, std::string& error) {
     g_object_set(src, "location", file.c_str(), nullptr);
     gst_object_unref(src);
     GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
-    g_signal_connect(sink, "handoff", G_CALLBACK(TakeFrame), &film);
+    g_signal_connect(sink, "handoff", G_CALLBACK(track == Track::Picture ? TakeFrame : TakeSound), &film);
     gst_object_unref(sink);
 
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
@@ -126,6 +155,49 @@ TEST(SampleVideos, EachLastsTenSecondsAndMovesAllAlong) {
             if (d < least) least = d, where = f.time;
         }
         EXPECT_GT(least, kVisible) << "from " << double(where) / GST_SECOND << " s to a second later";
+    }
+}
+
+// The root mean square level of a stretch of the sound, 1 for a full-scale
+// square wave.
+double Level(const Film& film, double from, double to) {
+    const std::size_t a = std::size_t(from * film.soundRate), b = std::size_t(to * film.soundRate);
+    double sum = 0;
+    for (std::size_t i = a; i < b && i < film.sound.size(); ++i) sum += double(film.sound[i]) * film.sound[i];
+    return std::sqrt(sum / double(b - a)) / 32768.0;
+}
+
+// Soft, yet heard in every half second of the film but the fade at its end:
+// a tune over the whole film, with words over its start.
+TEST(SampleVideos, EachHasASoundTrackHeardAllAlong) {
+    for (const char* name : kVideos) {
+        SCOPED_TRACE(name);
+        const auto file = std::filesystem::path(DISC_DIR) / "multimedia" / name;
+        std::string error;
+        Film film = Decode(file, error);
+        ASSERT_EQ(error, "");
+        Film sound = Decode(file, error, Track::Sound);
+        // A film without one has only a picture to give, which nothing takes.
+        ASSERT_EQ(error, "") << "no sound track";
+        film.sound = std::move(sound.sound), film.soundRate = sound.soundRate, film.soundEnd = sound.soundEnd;
+        ASSERT_FALSE(film.sound.empty());
+        ASSERT_GT(film.soundRate, 0);
+        // As long as the picture, to a tenth of a second.
+        EXPECT_NEAR(double(film.soundEnd) / GST_SECOND, double(film.end) / GST_SECOND, 0.1);
+        const double seconds = double(film.sound.size()) / film.soundRate;
+        EXPECT_NEAR(seconds, double(film.end) / GST_SECOND, 0.1);
+
+        double loudest = 0;
+        for (double t = 0; t + 0.5 <= seconds - 1; t += 0.5) {
+            double level = Level(film, t, t + 0.5);
+            loudest = std::max(loudest, level);
+            EXPECT_GT(level, 0.01) << "silent from " << t << " s";
+        }
+        // Soft: well under full scale, and never cut off at it.
+        EXPECT_LT(loudest, 0.3);
+        std::size_t clipped = 0;
+        for (std::int16_t s : film.sound) clipped += s == 32767 || s == -32768;
+        EXPECT_EQ(clipped, 0u);
     }
 }
 

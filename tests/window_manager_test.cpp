@@ -5,12 +5,8 @@
 // window manager or another client acts on its windows. Read off an X server
 // of the tests' own, where the programs run on Qt's X11 platform, some of
 // them under a real window manager.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QWindow>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -40,6 +36,7 @@
 #include "forms/media.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
+#include "helper_process.h"
 #include "insertion-demo/ombrel.h"
 #include "launcher/launcher.h"
 #include "launcher/programs.h"
@@ -58,41 +55,8 @@ using forms::testing::WindowHints;
 using forms::testing::WindowType;
 using player_shelf::Within;
 
-// A helper program that ends with this process, even when a test aborts,
-// and whose output goes nowhere, so that it holds no pipe of the test
-// runner's open. `keep` is a descriptor that it inherits.
-pid_t Spawn(const std::vector<std::string>& args, int keep = -1) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t parent = getpid();
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(127);
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    for (int fd = 3; fd < 1024; ++fd)
-        if (fd != keep) close(fd);
-    execvp(argv[0], argv.data());
-    _exit(127);
-}
-
-// Asked to end, a helper program gets a few seconds to do it before it is
-// killed: an X server that lingers over its clients holds up no test.
-void Stop(pid_t& pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 250 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-}
+using helper_process::Spawn;
+using helper_process::Stop;
 
 // An X server for this process alone: Xvfb picks a free display itself and
 // says which, so that tests running side by side never meet.
@@ -102,7 +66,7 @@ public:
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
-                     fds[1]);
+                     {.keep = fds[1]});
         ASSERT_GE(pid_, 0);
         close(fds[1]);
         std::string display;
