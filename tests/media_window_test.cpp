@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "album/players.h"
@@ -411,13 +412,21 @@ TEST(RealMediaWithoutPlugins, NoPlayerIsMadeAndTheWindowStaysUsable) {
         {"no plugins", {}, "queue"},
         {"only GStreamer's core", {"libgstcoreelements.so"}, "videoconvert"},
     };
-    for (const PluginCase& c : cases) {
+    namespace fs = std::filesystem;
+    // The child runs this test again from its start, so a folder made here
+    // would be made once more in the child and left there: each case's
+    // folder is named after the test's own process, which the child finds
+    // as its parent, and the test takes it away whatever became of the child.
+    auto folder = [](pid_t test, size_t i) {
+        return fs::temp_directory_path() / ("media-plugins-" + std::to_string(test) + "-" + std::to_string(i));
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const PluginCase& c = cases[i];
         SCOPED_TRACE(c.name);
-        namespace fs = std::filesystem;
-        char tmpl[] = "/tmp/media-plugins-XXXXXX";
-        fs::path dir = ::mkdtemp(tmpl);
         EXPECT_EXIT(
             {
+                fs::path dir = folder(::getppid(), i);
+                fs::remove_all(dir);
                 fs::create_directories(dir / "plugins");
                 for (const char* p : c.plugins) fs::create_symlink(fs::path(GST_PLUGINS_DIR) / p, dir / "plugins" / p);
                 setenv("GST_PLUGIN_SYSTEM_PATH_1_0", (dir / "plugins").c_str(), 1);
@@ -437,6 +446,8 @@ TEST(RealMediaWithoutPlugins, NoPlayerIsMadeAndTheWindowStaysUsable) {
                 std::exit(usable ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), std::string("media d:\\\\multimedia\\\\elettro.avi: not played: GStreamer lacks .*") + c.missing);
+        fs::path dir = folder(::getpid(), i);
+        EXPECT_TRUE(fs::exists(dir / "plugins"));  // the child's folder, so that taking it away means something
         fs::remove_all(dir);
     }
 }
