@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -199,22 +200,26 @@ TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
 struct BadFile {
     const char* name;
     std::map<std::string, std::string> files;  // in the folder that answers as drive d
-    const char* reason;                        // what stderr gives as the reason, or "" for any
+    const char* reason;                        // what stderr gives as the reason of each opening
+    int tries = 2;                             // openings, the first and those of the run link
 };
 
 TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsable) {
-    std::string head;
-    {
-        std::ifstream in(std::filesystem::path(DISC_DIR) / "multimedia" / "elettro.avi", std::ios::binary);
-        head.assign(2000, '\0');
-        in.read(head.data(), std::streamsize(head.size()));
-    }
+    auto discFile = [](const char* name, size_t most) {
+        std::ifstream in(std::filesystem::path(DISC_DIR) / name, std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        return bytes.substr(0, most);
+    };
     const BadFile cases[] = {
         {"missing", {}, "no such file"},
         {"a folder", {{"multimedia/elettro.avi/dentro", ""}}, "is a folder"},
-        {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, ""},
-        {"cut short", {{"multimedia/elettro.avi", head}}, ""},
-        {"empty", {{"multimedia/elettro.avi", ""}}, ""},
+        {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, "Could not determine type of stream."},
+        // The first opening reads the file from the disk, those after it from
+        // the cache, where the demuxer meets the end at once: each is turned
+        // down as fast as the first.
+        {"cut short", {{"multimedia/elettro.avi", discFile("multimedia/elettro.avi", 2000)}},
+         "Could not demultiplex stream.", 8},
+        {"empty", {{"multimedia/elettro.avi", ""}}, "Stream contains no data."},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,8 +237,10 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
             EXPECT_EQ(u.Active(), v);
             EXPECT_TRUE(u.Messages().empty());
             // The run link tries again, the buttons do nothing, and the back link closes.
-            u.Click(v->go);
-            EXPECT_TRUE(Within(u, 30, failed));
+            for (int i = 1; i < c.tries; ++i) {
+                u.Click(v->go);
+                EXPECT_TRUE(Within(u, 30, failed));
+            }
             Push(u, *v, v->MMControl1, MMControl::Button::Play);
             EXPECT_TRUE(failed());
             EXPECT_FALSE(StateOf(u, media, v->MMControl1).VideoShown);
@@ -241,12 +248,10 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
             EXPECT_EQ(u.Find<album::Videor>(), nullptr);
             EXPECT_EQ(media.Held(), 0);
         });
-        // One line for each opening.
-        std::vector<std::string> lines = MediaLines(::testing::internal::GetCapturedStderr());
-        ASSERT_EQ(lines.size(), 2u);
-        for (const std::string& line : lines)
-            EXPECT_EQ(line.rfind(std::string("media d:\\multimedia\\elettro.avi: not played: ") + c.reason, 0), 0u)
-                << line;
+        // One line for each opening, with its reason.
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string line = std::string("media d:\\multimedia\\elettro.avi: not played: ") + c.reason;
+        EXPECT_EQ(MediaLines(err), std::vector<std::string>(size_t(c.tries), line));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
@@ -24,7 +25,9 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 
 #include "forms/controls.h"
 #include "forms/files.h"
@@ -112,6 +115,78 @@ void Report(const std::string& name, const std::string& what) {
     std::fprintf(stderr, "media %s: not played: %s\n", name.c_str(), what.c_str());
 }
 
+// GStreamer's decodebin holds back the errors of an element it plugs until the
+// element has joined its pipeline, and lets them through only after that. A
+// demuxer on a file cut short finds the end on its own thread as soon as it
+// starts: when the file comes from the cache (an opening tried again) that
+// is often before the element has joined, and its error is held back for
+// good: the backend then waits for a file that neither loads nor fails. The
+// devices hear every error that an element of a file's decoder raises, through
+// a tracer of their own, and each is taken to the program's thread with the
+// element and the file it was decoding.
+struct Heard {
+    std::string uri;
+    std::string why;
+    std::shared_ptr<GstElement> element;
+};
+std::function<void(const Heard&)> gHeard;  // the devices' ear, on the program's thread
+
+struct Ear {
+    GstTracer parent;
+};
+struct EarClass {
+    GstTracerClass parent;
+};
+G_DEFINE_TYPE(Ear, ear, GST_TYPE_TRACER)
+
+void ear_class_init(EarClass*) {}
+
+// The file that the element decodes: the address its decoder was given.
+std::string UriOf(GstElement* element) {
+    std::string uri;
+    GstObject* o = gst_object_get_parent(GST_OBJECT(element));
+    while (o && uri.empty()) {
+        GstElementFactory* f = GST_IS_ELEMENT(o) ? gst_element_get_factory(GST_ELEMENT(o)) : nullptr;
+        if (f && std::strcmp(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(f)), "uridecodebin") == 0) {
+            gchar* text = nullptr;
+            g_object_get(o, "uri", &text, nullptr);
+            if (text) uri = text;
+            g_free(text);
+        }
+        GstObject* up = gst_object_get_parent(o);
+        gst_object_unref(o);
+        o = up;
+    }
+    if (o) gst_object_unref(o);
+    return uri;
+}
+
+// On the thread that posts: only the element's own message, not the copies
+// its bins pass on.
+void Posted(GObject*, GstClockTime, GstElement* element, GstMessage* message) {
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR || GST_MESSAGE_SRC(message) != GST_OBJECT(element)) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    std::string uri = UriOf(element);
+    if (uri.empty()) return;
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    Heard h{uri, error ? error->message : "",
+            std::shared_ptr<GstElement>(GST_ELEMENT(gst_object_ref(element)), [](GstElement* e) { gst_object_unref(e); })};
+    g_clear_error(&error);
+    QMetaObject::invokeMethod(app, [h] { if (gHeard) gHeard(h); }, Qt::QueuedConnection);
+}
+
+void ear_init(Ear* ear) {
+    gst_tracing_register_hook(GST_TRACER(ear), "element-post-message-pre", G_CALLBACK(Posted));
+}
+
+// One ear for the process, from GStreamer's start.
+void Listen() {
+    static GObject* ear = G_OBJECT(g_object_new(ear_get_type(), nullptr));
+    (void)ear;
+}
+
 // The device's window: the pictures of its sink, drawn as they come.
 class Screen : public QWidget {
 public:
@@ -164,6 +239,7 @@ struct MediaDevices::Impl {
         QSize picture;          // the size of the pictures, once one has come
         int opening = 0;        // counts the openings, so that news of an earlier one is let go
         int heard = 0;          // the opening that the backend's news is of
+        std::string uri;        // the address of the opening's file, as the backend has it
         std::unique_ptr<Screen> screen;
         std::unique_ptr<QVideoSink, LetGo> sink;
         std::unique_ptr<QAudioOutput> audio;
@@ -189,15 +265,39 @@ struct MediaDevices::Impl {
         // audio thread on a machine without an audio device).
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
         sinks.setObjectName("video sinks");
+        living.insert(this);
+        gHeard = [](const Heard& h) {
+            for (Impl* impl : living)
+                for (auto& [control, d] : impl->devices) impl->HeardOf(d, h);
+        };
     }
 
     ~Impl() {
+        living.erase(this);
         // The players go before the sinks they draw on, and the sinks before
         // their thread.
         devices.clear();
         sinks.quit();
         sinks.wait();
     }
+
+    static inline std::set<Impl*> living;
+
+    // An error held back from an opening that is still loading: once the
+    // element that raised it is still in its decoder a moment later (decodebin
+    // takes out at once an element it gives up on, and tries another), the
+    // opening has failed with that error.
+    void HeardOf(Device& d, const Heard& h) {
+        if (!d.ready || h.uri != d.uri || d.player->mediaStatus() != QMediaPlayer::LoadingMedia) return;
+        QTimer::singleShot(kHeldBack, d.player.get(), [&d, h, opening = d.opening] {
+            if (opening != d.opening || d.player->mediaStatus() != QMediaPlayer::LoadingMedia) return;
+            GstObject* parent = gst_object_get_parent(GST_OBJECT(h.element.get()));
+            if (!parent) return;
+            gst_object_unref(parent);
+            Fail(d, h.why);
+        });
+    }
+    static constexpr std::chrono::milliseconds kHeldBack{250};
 
     bool SoundGoesOut() {
         switch (sound) {
@@ -224,7 +324,10 @@ struct MediaDevices::Impl {
             auto what = NoPlainFileNamed(fileName);
             return Report(fileName, what ? "is " + *what : "no such file");
         }
-        if (!missing) missing = MissingElements();
+        if (!missing) {
+            missing = MissingElements();
+            if (missing->empty()) Listen();
+        }
         if (!missing->empty()) return Report(fileName, *missing);
         bool picture = !SoundOnly(*path);
         bool sound = SoundGoesOut();
@@ -259,7 +362,9 @@ struct MediaDevices::Impl {
             d.screen.reset();
         }
         if (d.screen) d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
-        d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path->string()));
+        d.uri = url.toEncoded().toStdString();
+        d.player->setSource(url);
         d.ready = true;
         // The backend queues its news for the program's thread as it comes,
         // and what it said of the file it had before may still be queued:
