@@ -204,6 +204,10 @@ struct BadFile {
     int tries = 2;                             // openings, the first and those of the run link
 };
 
+// A line that GLib writes for GStreamer, such as "(window_tests:19231):
+// GStreamer-CRITICAL **: 08:03:47.704: gst_caps_get_structure: assertion ...".
+bool GLibLine(const std::string& line) { return line.find(" **: ") != std::string::npos; }
+
 TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsable) {
     auto discFile = [](const char* name, size_t most) {
         std::ifstream in(std::filesystem::path(DISC_DIR) / name, std::ios::binary);
@@ -220,6 +224,7 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
         {"cut short", {{"multimedia/elettro.avi", discFile("multimedia/elettro.avi", 2000)}},
          "Could not demultiplex stream.", 8},
         {"empty", {{"multimedia/elettro.avi", ""}}, "Stream contains no data."},
+        {"a picture", {{"multimedia/elettro.avi", discFile("fut1.bmp", std::string::npos)}}, "is a picture (image/bmp)"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,10 +253,12 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
             EXPECT_EQ(u.Find<album::Videor>(), nullptr);
             EXPECT_EQ(media.Held(), 0);
         });
-        // One line for each opening, with its reason.
+        // One line for each opening, with its reason, and none from GStreamer.
         const std::string err = ::testing::internal::GetCapturedStderr();
         const std::string line = std::string("media d:\\multimedia\\elettro.avi: not played: ") + c.reason;
         EXPECT_EQ(MediaLines(err), std::vector<std::string>(size_t(c.tries), line));
+        std::istringstream in(err);
+        for (std::string l; std::getline(in, l);) EXPECT_FALSE(GLibLine(l)) << l;
     }
 }
 

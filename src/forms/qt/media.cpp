@@ -1,5 +1,6 @@
 // GStreamer's own header first: some of its names are words that Qt's
 // headers turn into macros.
+#include <gst/base/gsttypefindhelper.h>
 #include <gst/gst.h>
 
 #include "forms/media.h"
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -109,6 +111,29 @@ bool SoundOnly(const std::filesystem::path& path) {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return ext == ".wav";
+}
+
+// The kind of still picture that the file holds ("image/bmp"), as GStreamer
+// tells a file's kind, or none. The backend would take a picture for a film of
+// one frame that its decoder never gives, and trip over the stream without a
+// kind that it then gets (GStreamer's assertions on stderr): a picture is no
+// media, and is not handed to it.
+std::optional<std::string> StillPicture(const std::filesystem::path& path) {
+    std::string head(64 * 1024, '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    if (head.empty()) return std::nullopt;
+    GstTypeFindProbability probability = GST_TYPE_FIND_NONE;
+    GstCaps* caps = gst_type_find_helper_for_data(nullptr, reinterpret_cast<const guint8*>(head.data()),
+                                                  head.size(), &probability);
+    std::optional<std::string> kind;
+    if (caps && !gst_caps_is_empty(caps) && probability >= GST_TYPE_FIND_LIKELY) {
+        std::string name = gst_structure_get_name(gst_caps_get_structure(caps, 0));
+        if (name.rfind("image/", 0) == 0) kind = name;
+    }
+    if (caps) gst_caps_unref(caps);
+    return kind;
 }
 
 void Report(const std::string& name, const std::string& what) {
@@ -329,6 +354,7 @@ struct MediaDevices::Impl {
             if (missing->empty()) Listen();
         }
         if (!missing->empty()) return Report(fileName, *missing);
+        if (auto kind = StillPicture(*path)) return Report(fileName, "is a picture (" + *kind + ")");
         bool picture = !SoundOnly(*path);
         bool sound = SoundGoesOut();
         if (!picture && !sound) return Report(fileName, "no audio output");
