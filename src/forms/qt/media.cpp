@@ -2,12 +2,15 @@
 // headers turn into macros.
 #include <gst/base/gsttypefindhelper.h>
 #include <gst/gst.h>
+#include <xcb/xcb.h>
 
 #include "forms/media.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
@@ -212,6 +215,31 @@ void Listen() {
     (void)ear;
 }
 
+// Another client of the X server may destroy the video's window: Qt goes on
+// taking the window for shown, and what it asks of it after that fails. The devices hear of it, with the window, and
+// what Qt asks of a window that is gone is answered by nobody.
+class GoneWatch : public QAbstractNativeEventFilter {
+public:
+    std::function<bool(WId)> destroyed;  // whether the window was a device's
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        switch (e->response_type & ~0x80) {
+        case 0: return gone_.count(reinterpret_cast<xcb_generic_error_t*>(e)->resource_id) > 0;
+        case XCB_DESTROY_NOTIFY: {
+            auto* d = reinterpret_cast<xcb_destroy_notify_event_t*>(e);
+            if (d->event == d->window && destroyed && destroyed(d->window)) gone_.insert(d->window);
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    std::set<std::uint32_t> gone_;
+};
+
 // The device's window: the pictures of its sink, drawn as they come.
 class Screen : public QWidget {
 public:
@@ -368,20 +396,12 @@ struct MediaDevices::Impl {
             d.audio.reset();
         }
         if (picture && !d.screen) {
-            d.screen = std::make_unique<Screen>();
-            // A window of the dialog kind: the desktop keeps it above the
-            // window it belongs to.
-            d.screen->setWindowFlags(Qt::Dialog);
-            d.screen->resize(160, 120);
-            d.screen->place = [&d] { Place(d); };
             d.picture = QSize();
             if (!sinks.isRunning()) sinks.start();
             d.sink.reset(new QVideoSink);
             d.sink->moveToThread(&sinks);
             d.player->setVideoSink(d.sink.get());
-            // The pictures come from the sinks' thread to the screen's.
-            QObject::connect(d.sink.get(), &QVideoSink::videoFrameChanged, d.screen.get(),
-                             [this, &d](const QVideoFrame& frame) { Picture(d, frame); });
+            MakeScreen(d);
         } else if (!picture && d.screen) {
             d.player->setVideoSink(nullptr);
             d.sink.reset();
@@ -403,6 +423,52 @@ struct MediaDevices::Impl {
         QTimer::singleShot(loadLimit, d.player.get(), [&d, opening = d.opening, limit = loadLimit] {
             if (opening == d.opening && d.player->mediaStatus() == QMediaPlayer::LoadingMedia)
                 Fail(d, "not loaded within " + Seconds(limit));
+        });
+    }
+
+    // The device's window, hidden, of the pictures' size once they are known.
+    void MakeScreen(Device& d) {
+        WatchScreens();
+        d.screen = std::make_unique<Screen>();
+        // A window of the dialog kind: the desktop keeps it above the
+        // window it belongs to.
+        d.screen->setWindowFlags(Qt::Dialog);
+        d.screen->resize(d.picture.isValid() ? d.picture : QSize(160, 120));
+        d.screen->place = [&d] { Place(d); };
+        // The pictures come from the sinks' thread to the screen's.
+        QObject::connect(d.sink.get(), &QVideoSink::videoFrameChanged, d.screen.get(),
+                         [this, &d](const QVideoFrame& frame) { Picture(d, frame); });
+    }
+
+    // Qt's platform is known once the program runs, before its first screen.
+    static void WatchScreens() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        static GoneWatch* watch = [] {
+            auto* w = new GoneWatch;
+            QCoreApplication::instance()->installNativeEventFilter(w);
+            w->destroyed = [](WId id) {
+                for (Impl* impl : living)
+                    for (auto& [control, d] : impl->devices)
+                        if (d.screen && d.screen->internalWinId() == id) {
+                            impl->Destroyed(d);
+                            return true;
+                        }
+                return false;
+            };
+            return w;
+        }();
+        (void)watch;
+    }
+
+    // A device's window destroyed by another client is closed, as by its
+    // close box: the film plays on unseen, and the next "play" shows it in a
+    // window made again. Not while Qt tells of the window that is gone.
+    void Destroyed(Device& d) {
+        QTimer::singleShot(0, d.player.get(), [this, &d, gone = d.screen.get()] {
+            if (d.screen.get() != gone) return;
+            QString title = d.screen->windowTitle();
+            MakeScreen(d);
+            d.screen->setWindowTitle(title);
         });
     }
 
