@@ -336,18 +336,32 @@ struct MediaDevices::Impl {
 
     static inline std::set<Impl*> living;
 
+    // Whether the element is still in a pipeline: decodebin takes out at once
+    // an element it gives up on, to try another, and the backend takes the
+    // decoder of its file out of its pipeline when it is given another file.
+    static bool InPipeline(GstElement* element) {
+        bool in = false;
+        GstObject* o = gst_object_get_parent(GST_OBJECT(element));
+        while (o && !in) {
+            in = GST_IS_PIPELINE(o);
+            GstObject* up = gst_object_get_parent(o);
+            gst_object_unref(o);
+            o = up;
+        }
+        if (o) gst_object_unref(o);
+        return in;
+    }
+
     // An error held back from an opening that is still loading: once the
-    // element that raised it is still in its decoder a moment later (decodebin
-    // takes out at once an element it gives up on, and tries another), the
-    // opening has failed with that error.
+    // element that raised it is still in the backend's pipeline a moment
+    // later, the opening has failed with that error. The error of an element
+    // that has gone since, or of an earlier opening's decoder, says nothing
+    // of this opening.
     void HeardOf(Device& d, const Heard& h) {
         if (!d.ready || h.uri != d.uri || d.player->mediaStatus() != QMediaPlayer::LoadingMedia) return;
         QTimer::singleShot(kHeldBack, d.player.get(), [&d, h, opening = d.opening] {
             if (opening != d.opening || d.player->mediaStatus() != QMediaPlayer::LoadingMedia) return;
-            GstObject* parent = gst_object_get_parent(GST_OBJECT(h.element.get()));
-            if (!parent) return;
-            gst_object_unref(parent);
-            Fail(d, h.why);
+            if (InPipeline(h.element.get())) Fail(d, h.why);
         });
     }
     static constexpr std::chrono::milliseconds kHeldBack{250};
