@@ -15,14 +15,15 @@ inline std::string Solid(int w, int h, forms::Color c) {
     u32(b, 54 + stride * h); u32(b, 0); u32(b, 54);
     u32(b, 40); u32(b, w); u32(b, h); u16(b, 1); u16(b, 24); u32(b, 0); u32(b, stride * h);
     u32(b, 3780); u32(b, 3780); u32(b, 0); u32(b, 0);
-    for (int row = 0; row < h; ++row) {
-        for (int x = 0; x < w; ++x) {
-            b += char((c >> 16) & 0xFF);  // blue, green, red
-            b += char((c >> 8) & 0xFF);
-            b += char(c & 0xFF);
-        }
-        b.append(stride - w * 3, char(0));
+    std::string row;
+    for (int x = 0; x < w; ++x) {
+        row += char((c >> 16) & 0xFF);  // blue, green, red
+        row += char((c >> 8) & 0xFF);
+        row += char(c & 0xFF);
     }
+    row.append(stride - w * 3, char(0));
+    b.reserve(b.size() + row.size() * h);
+    for (int y = 0; y < h; ++y) b += row;
     return b;
 }
 

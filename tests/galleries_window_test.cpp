@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "album/galleries.h"
 #include "album/hub.h"
+#include "bitmaps.h"
 #include "forms/testing.h"
 #include "hover_table.h"
 #include "shell/programs.h"
@@ -212,6 +214,35 @@ TEST(Galleries, APictureFileThatIsMissingLeavesTheBoxEmptyAndTheSequenceGoesOn) 
             EXPECT_FALSE(u.Ended());
         }, WithPictures(c.missing));
     }
+}
+
+// A valid picture with more pixels than the toolkit's decoder takes on (a
+// 5900 x 5900 bitmap of 24 bits, 104 MB, made here rather than kept): the
+// box stays empty, the sequence goes on, and the one line on stderr says
+// what stands in the way, with the size, and nothing else does.
+TEST(Galleries, APictureTooLargeToShowLeavesTheBoxEmptyAndSaysSoWithItsSize) {
+    const Way& w = *std::find_if(Ways().begin(), Ways().end(),
+                                 [](const Way& x) { return std::string(x.name) == "FutShow_Image"; });
+    Options o = WithPictures({"fut1.bmp"});
+    o.Files["fut1.bmp"] = bitmaps::Solid(5900, 5900, 0x336699);
+    ::testing::internal::CaptureStderr();
+    RunDorvane([&](User& u) {
+        PictureStepper& g = Open(u, w, w.toLink(u));
+        EXPECT_TRUE(g.Picture.Picture.Empty());
+        u.Click(Next(g, ExpectedNext(w, 0)));
+        EXPECT_EQ(g.Picture.Picture.Source, "fut2.bmp");
+        EXPECT_FALSE(g.Picture.Picture.Empty());
+        u.Click(g.Label4);
+        EXPECT_EQ(w.window(u), nullptr);
+    }, o);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> told;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("fut1") != std::string::npos || line.find("QImage") != std::string::npos ||
+            line.find("limit") != std::string::npos)
+            told.push_back(line);
+    EXPECT_EQ(told, std::vector<std::string>{"file fut1.bmp: too large to show: 5900 x 5900"}) << err;
 }
 
 TEST(Galleries, ClosingOnTheThirdPictureAndOpeningAgainStartsFromTheFirst) {

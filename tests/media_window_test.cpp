@@ -11,9 +11,11 @@
 #include <fstream>
 #include <map>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "album/players.h"
@@ -198,22 +200,31 @@ TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
 struct BadFile {
     const char* name;
     std::map<std::string, std::string> files;  // in the folder that answers as drive d
-    const char* reason;                        // what stderr gives as the reason, or "" for any
+    const char* reason;                        // what stderr gives as the reason of each opening
+    int tries = 2;                             // openings, the first and those of the run link
 };
 
+// A line that GLib writes for GStreamer, such as "(window_tests:19231):
+// GStreamer-CRITICAL **: 08:03:47.704: gst_caps_get_structure: assertion ...".
+bool GLibLine(const std::string& line) { return line.find(" **: ") != std::string::npos; }
+
 TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsable) {
-    std::string head;
-    {
-        std::ifstream in(std::filesystem::path(DISC_DIR) / "multimedia" / "elettro.avi", std::ios::binary);
-        head.assign(2000, '\0');
-        in.read(head.data(), std::streamsize(head.size()));
-    }
+    auto discFile = [](const char* name, size_t most) {
+        std::ifstream in(std::filesystem::path(DISC_DIR) / name, std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        return bytes.substr(0, most);
+    };
     const BadFile cases[] = {
         {"missing", {}, "no such file"},
         {"a folder", {{"multimedia/elettro.avi/dentro", ""}}, "is a folder"},
-        {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, ""},
-        {"cut short", {{"multimedia/elettro.avi", head}}, ""},
-        {"empty", {{"multimedia/elettro.avi", ""}}, ""},
+        {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, "Could not determine type of stream."},
+        // The first opening reads the file from the disk, those after it from
+        // the cache, where the demuxer meets the end at once: each is turned
+        // down as fast as the first.
+        {"cut short", {{"multimedia/elettro.avi", discFile("multimedia/elettro.avi", 2000)}},
+         "Could not demultiplex stream.", 8},
+        {"empty", {{"multimedia/elettro.avi", ""}}, "Stream contains no data."},
+        {"a picture", {{"multimedia/elettro.avi", discFile("fut1.bmp", std::string::npos)}}, "is a picture (image/bmp)"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,8 +242,10 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
             EXPECT_EQ(u.Active(), v);
             EXPECT_TRUE(u.Messages().empty());
             // The run link tries again, the buttons do nothing, and the back link closes.
-            u.Click(v->go);
-            EXPECT_TRUE(Within(u, 30, failed));
+            for (int i = 1; i < c.tries; ++i) {
+                u.Click(v->go);
+                EXPECT_TRUE(Within(u, 30, failed));
+            }
             Push(u, *v, v->MMControl1, MMControl::Button::Play);
             EXPECT_TRUE(failed());
             EXPECT_FALSE(StateOf(u, media, v->MMControl1).VideoShown);
@@ -240,12 +253,12 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
             EXPECT_EQ(u.Find<album::Videor>(), nullptr);
             EXPECT_EQ(media.Held(), 0);
         });
-        // One line for each opening.
-        std::vector<std::string> lines = MediaLines(::testing::internal::GetCapturedStderr());
-        ASSERT_EQ(lines.size(), 2u);
-        for (const std::string& line : lines)
-            EXPECT_EQ(line.rfind(std::string("media d:\\multimedia\\elettro.avi: not played: ") + c.reason, 0), 0u)
-                << line;
+        // One line for each opening, with its reason, and none from GStreamer.
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string line = std::string("media d:\\multimedia\\elettro.avi: not played: ") + c.reason;
+        EXPECT_EQ(MediaLines(err), std::vector<std::string>(size_t(c.tries), line));
+        std::istringstream in(err);
+        for (std::string l; std::getline(in, l);) EXPECT_FALSE(GLibLine(l)) << l;
     }
 }
 
@@ -411,13 +424,21 @@ TEST(RealMediaWithoutPlugins, NoPlayerIsMadeAndTheWindowStaysUsable) {
         {"no plugins", {}, "queue"},
         {"only GStreamer's core", {"libgstcoreelements.so"}, "videoconvert"},
     };
-    for (const PluginCase& c : cases) {
+    namespace fs = std::filesystem;
+    // The child runs this test again from its start, so a folder made here
+    // would be made once more in the child and left there: each case's
+    // folder is named after the test's own process, which the child finds
+    // as its parent, and the test takes it away whatever became of the child.
+    auto folder = [](pid_t test, size_t i) {
+        return fs::temp_directory_path() / ("media-plugins-" + std::to_string(test) + "-" + std::to_string(i));
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const PluginCase& c = cases[i];
         SCOPED_TRACE(c.name);
-        namespace fs = std::filesystem;
-        char tmpl[] = "/tmp/media-plugins-XXXXXX";
-        fs::path dir = ::mkdtemp(tmpl);
         EXPECT_EXIT(
             {
+                fs::path dir = folder(::getppid(), i);
+                fs::remove_all(dir);
                 fs::create_directories(dir / "plugins");
                 for (const char* p : c.plugins) fs::create_symlink(fs::path(GST_PLUGINS_DIR) / p, dir / "plugins" / p);
                 setenv("GST_PLUGIN_SYSTEM_PATH_1_0", (dir / "plugins").c_str(), 1);
@@ -437,6 +458,8 @@ TEST(RealMediaWithoutPlugins, NoPlayerIsMadeAndTheWindowStaysUsable) {
                 std::exit(usable ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), std::string("media d:\\\\multimedia\\\\elettro.avi: not played: GStreamer lacks .*") + c.missing);
+        fs::path dir = folder(::getpid(), i);
+        EXPECT_TRUE(fs::exists(dir / "plugins"));  // the child's folder, so that taking it away means something
         fs::remove_all(dir);
     }
 }

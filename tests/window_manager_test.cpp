@@ -177,6 +177,34 @@ public:
         xcb_destroy_window(c_, w);
         xcb_flush(c_);
     }
+    // The managed window whose name is the text, or none.
+    xcb_window_t Named(const std::string& name) {
+        for (std::uint32_t w : Property32(root_, Atom("_NET_CLIENT_LIST"))) {
+            xcb_get_property_reply_t* r = xcb_get_property_reply(
+                c_, xcb_get_property(c_, 0, w, Atom("_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+            bool found = r && std::string(static_cast<const char*>(xcb_get_property_value(r)),
+                                          std::size_t(xcb_get_property_value_length(r))) == name;
+            std::free(r);
+            if (found) return w;
+        }
+        return XCB_NONE;
+    }
+    // The colours of the window's pixels, as the X server holds them.
+    std::vector<std::uint32_t> Pixels(xcb_window_t w) {
+        std::vector<std::uint32_t> pixels;
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
+        if (!g) return pixels;
+        xcb_get_image_reply_t* r = xcb_get_image_reply(
+            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, g->width, g->height, ~0u), nullptr);
+        if (r && g->depth == 24) {
+            pixels.resize(std::size_t(xcb_get_image_data_length(r)) / 4);
+            std::memcpy(pixels.data(), xcb_get_image_data(r), pixels.size() * 4);
+            for (std::uint32_t& p : pixels) p &= 0xFFFFFF;
+        }
+        std::free(r);
+        std::free(g);
+        return pixels;
+    }
     // A mouse button pressed and released over the middle of the window.
     void Click(xcb_window_t w) {
         for (std::uint8_t type : {XCB_BUTTON_PRESS, XCB_BUTTON_RELEASE}) {
@@ -608,6 +636,54 @@ TEST_F(UnderWindowManager, AVideoStandsJustAbovePlayersCaptionBar) {
         EXPECT_GT(s.VideoHeight, s.PictureHeight) << "the video's window has no caption bar";
         EXPECT_EQ(s.VideoTop + s.VideoHeight, p.top());
         EXPECT_NEAR(s.VideoLeft + s.VideoWidth / 2.0, p.left() + p.width() / 2.0, 1);
+    });
+    album::ClearDriveLetter();
+}
+
+// A window that shows a frame of the sample films: pictures and drawings in
+// many colours, not the black of a window that has no picture yet.
+bool ShowsFilm(OtherClient& x, xcb_window_t w) {
+    std::vector<std::uint32_t> pixels = x.Pixels(w);
+    if (pixels.empty()) return false;
+    std::sort(pixels.begin(), pixels.end());
+    const auto black = std::size_t(std::upper_bound(pixels.begin(), pixels.end(), 0x101010u) - pixels.begin());
+    const auto colours = std::size_t(std::unique(pixels.begin(), pixels.end()) - pixels.begin());
+    return black * 2 < pixels.size() && colours >= 100;
+}
+
+// Another client destroys the video's window: the player takes it for the
+// window's close, and each later run of the film shows the film again, in a
+// window of its own, painted with the film's pictures.
+TEST_F(UnderWindowManager, AVideoWindowDestroyedByAnotherClientShowsTheFilmAgainAtTheNextRun) {
+    MediaDevices media(MediaDevices::Sound::None);
+    media.SetLoadLimit(60);
+    Options o;
+    o.ScreenWidth = 1024, o.ScreenHeight = 768;
+    o.Settings["drives/d"] = DISC_DIR;
+    o.RealMedia = &media;
+    forms::testing::Run(player_shelf::ShelfProgram(), o, [&](User& u) {
+        // The drive is known already: the player starts its video as it opens.
+        u.Do([] { album::DriveLetter = "d"; });
+        album::Videor& v = player_shelf::Open<album::Videor>(u, &player_shelf::PlayerShelf::OpenVideor);
+        auto shown = [&] { return media.State(v.MMControl1).VideoShown; };
+        ASSERT_TRUE(Within(u, 60, shown)) << "no video shown";
+        xcb_window_t first = XCB_NONE;
+        ASSERT_TRUE(Eventually(u, [&] { return (first = x.Named("elettro.avi")) && ShowsFilm(x, first); }))
+            << "the film is not on the screen";
+        x.Destroy(first);
+        EXPECT_TRUE(Within(u, 10, [&] { return !shown(); })) << "the video's window is still taken for shown";
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE("run " + std::to_string(run) + " after the window was destroyed");
+            u.Click(v.go);
+            EXPECT_TRUE(Within(u, 60, shown));
+            xcb_window_t again = XCB_NONE;
+            EXPECT_TRUE(Eventually(u, [&] {
+                again = x.Named("elettro.avi");
+                return again && again != first && x.Viewable(again) && ShowsFilm(x, again);
+            })) << "the film is not on the screen";
+        }
+        u.Click(v.Label4);
+        EXPECT_EQ(media.Held(), 0);
     });
     album::ClearDriveLetter();
 }

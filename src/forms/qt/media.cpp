@@ -1,11 +1,16 @@
 // GStreamer's own header first: some of its names are words that Qt's
 // headers turn into macros.
+#include <gst/base/gsttypefindhelper.h>
 #include <gst/gst.h>
+#include <xcb/xcb.h>
 
 #include "forms/media.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
@@ -22,9 +27,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 
 #include "forms/controls.h"
 #include "forms/files.h"
@@ -108,9 +116,129 @@ bool SoundOnly(const std::filesystem::path& path) {
     return ext == ".wav";
 }
 
+// The kind of still picture that the file holds ("image/bmp"), as GStreamer
+// tells a file's kind, or none. The backend would take a picture for a film of
+// one frame that its decoder never gives, and trip over the stream without a
+// kind that it then gets (GStreamer's assertions on stderr): a picture is no
+// media, and is not handed to it.
+std::optional<std::string> StillPicture(const std::filesystem::path& path) {
+    std::string head(64 * 1024, '\0');
+    std::ifstream in(path, std::ios::binary);
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    if (head.empty()) return std::nullopt;
+    GstTypeFindProbability probability = GST_TYPE_FIND_NONE;
+    GstCaps* caps = gst_type_find_helper_for_data(nullptr, reinterpret_cast<const guint8*>(head.data()),
+                                                  head.size(), &probability);
+    std::optional<std::string> kind;
+    if (caps && !gst_caps_is_empty(caps) && probability >= GST_TYPE_FIND_LIKELY) {
+        std::string name = gst_structure_get_name(gst_caps_get_structure(caps, 0));
+        if (name.rfind("image/", 0) == 0) kind = name;
+    }
+    if (caps) gst_caps_unref(caps);
+    return kind;
+}
+
 void Report(const std::string& name, const std::string& what) {
     std::fprintf(stderr, "media %s: not played: %s\n", name.c_str(), what.c_str());
 }
+
+// GStreamer's decodebin holds back the errors of an element it plugs until the
+// element has joined its pipeline, and lets them through only after that. A
+// demuxer on a file cut short finds the end on its own thread as soon as it
+// starts: when the file comes from the cache (an opening tried again) that
+// is often before the element has joined, and its error is held back for
+// good: the backend then waits for a file that neither loads nor fails. The
+// devices hear every error that an element of a file's decoder raises, through
+// a tracer of their own, and each is taken to the program's thread with the
+// element and the file it was decoding.
+struct Heard {
+    std::string uri;
+    std::string why;
+    std::shared_ptr<GstElement> element;
+};
+std::function<void(const Heard&)> gHeard;  // the devices' ear, on the program's thread
+
+struct Ear {
+    GstTracer parent;
+};
+struct EarClass {
+    GstTracerClass parent;
+};
+G_DEFINE_TYPE(Ear, ear, GST_TYPE_TRACER)
+
+void ear_class_init(EarClass*) {}
+
+// The file that the element decodes: the address its decoder was given.
+std::string UriOf(GstElement* element) {
+    std::string uri;
+    GstObject* o = gst_object_get_parent(GST_OBJECT(element));
+    while (o && uri.empty()) {
+        GstElementFactory* f = GST_IS_ELEMENT(o) ? gst_element_get_factory(GST_ELEMENT(o)) : nullptr;
+        if (f && std::strcmp(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(f)), "uridecodebin") == 0) {
+            gchar* text = nullptr;
+            g_object_get(o, "uri", &text, nullptr);
+            if (text) uri = text;
+            g_free(text);
+        }
+        GstObject* up = gst_object_get_parent(o);
+        gst_object_unref(o);
+        o = up;
+    }
+    if (o) gst_object_unref(o);
+    return uri;
+}
+
+// On the thread that posts: only the element's own message, not the copies
+// its bins pass on.
+void Posted(GObject*, GstClockTime, GstElement* element, GstMessage* message) {
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR || GST_MESSAGE_SRC(message) != GST_OBJECT(element)) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    std::string uri = UriOf(element);
+    if (uri.empty()) return;
+    GError* error = nullptr;
+    gst_message_parse_error(message, &error, nullptr);
+    Heard h{uri, error ? error->message : "",
+            std::shared_ptr<GstElement>(GST_ELEMENT(gst_object_ref(element)), [](GstElement* e) { gst_object_unref(e); })};
+    g_clear_error(&error);
+    QMetaObject::invokeMethod(app, [h] { if (gHeard) gHeard(h); }, Qt::QueuedConnection);
+}
+
+void ear_init(Ear* ear) {
+    gst_tracing_register_hook(GST_TRACER(ear), "element-post-message-pre", G_CALLBACK(Posted));
+}
+
+// One ear for the process, from GStreamer's start.
+void Listen() {
+    static GObject* ear = G_OBJECT(g_object_new(ear_get_type(), nullptr));
+    (void)ear;
+}
+
+// Another client of the X server may destroy the video's window: Qt goes on
+// taking the window for shown, and what it asks of it after that fails. The devices hear of it, with the window, and
+// what Qt asks of a window that is gone is answered by nobody.
+class GoneWatch : public QAbstractNativeEventFilter {
+public:
+    std::function<bool(WId)> destroyed;  // whether the window was a device's
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        switch (e->response_type & ~0x80) {
+        case 0: return gone_.count(reinterpret_cast<xcb_generic_error_t*>(e)->resource_id) > 0;
+        case XCB_DESTROY_NOTIFY: {
+            auto* d = reinterpret_cast<xcb_destroy_notify_event_t*>(e);
+            if (d->event == d->window && destroyed && destroyed(d->window)) gone_.insert(d->window);
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    std::set<std::uint32_t> gone_;
+};
 
 // The device's window: the pictures of its sink, drawn as they come.
 class Screen : public QWidget {
@@ -164,6 +292,7 @@ struct MediaDevices::Impl {
         QSize picture;          // the size of the pictures, once one has come
         int opening = 0;        // counts the openings, so that news of an earlier one is let go
         int heard = 0;          // the opening that the backend's news is of
+        std::string uri;        // the address of the opening's file, as the backend has it
         std::unique_ptr<Screen> screen;
         std::unique_ptr<QVideoSink, LetGo> sink;
         std::unique_ptr<QAudioOutput> audio;
@@ -189,15 +318,53 @@ struct MediaDevices::Impl {
         // audio thread on a machine without an audio device).
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
         sinks.setObjectName("video sinks");
+        living.insert(this);
+        gHeard = [](const Heard& h) {
+            for (Impl* impl : living)
+                for (auto& [control, d] : impl->devices) impl->HeardOf(d, h);
+        };
     }
 
     ~Impl() {
+        living.erase(this);
         // The players go before the sinks they draw on, and the sinks before
         // their thread.
         devices.clear();
         sinks.quit();
         sinks.wait();
     }
+
+    static inline std::set<Impl*> living;
+
+    // Whether the element is still in a pipeline: decodebin takes out at once
+    // an element it gives up on, to try another, and the backend takes the
+    // decoder of its file out of its pipeline when it is given another file.
+    static bool InPipeline(GstElement* element) {
+        bool in = false;
+        GstObject* o = gst_object_get_parent(GST_OBJECT(element));
+        while (o && !in) {
+            in = GST_IS_PIPELINE(o);
+            GstObject* up = gst_object_get_parent(o);
+            gst_object_unref(o);
+            o = up;
+        }
+        if (o) gst_object_unref(o);
+        return in;
+    }
+
+    // An error held back from an opening that is still loading: once the
+    // element that raised it is still in the backend's pipeline a moment
+    // later, the opening has failed with that error. The error of an element
+    // that has gone since, or of an earlier opening's decoder, says nothing
+    // of this opening.
+    void HeardOf(Device& d, const Heard& h) {
+        if (!d.ready || h.uri != d.uri || d.player->mediaStatus() != QMediaPlayer::LoadingMedia) return;
+        QTimer::singleShot(kHeldBack, d.player.get(), [&d, h, opening = d.opening] {
+            if (opening != d.opening || d.player->mediaStatus() != QMediaPlayer::LoadingMedia) return;
+            if (InPipeline(h.element.get())) Fail(d, h.why);
+        });
+    }
+    static constexpr std::chrono::milliseconds kHeldBack{250};
 
     bool SoundGoesOut() {
         switch (sound) {
@@ -224,8 +391,12 @@ struct MediaDevices::Impl {
             auto what = NoPlainFileNamed(fileName);
             return Report(fileName, what ? "is " + *what : "no such file");
         }
-        if (!missing) missing = MissingElements();
+        if (!missing) {
+            missing = MissingElements();
+            if (missing->empty()) Listen();
+        }
         if (!missing->empty()) return Report(fileName, *missing);
+        if (auto kind = StillPicture(*path)) return Report(fileName, "is a picture (" + *kind + ")");
         bool picture = !SoundOnly(*path);
         bool sound = SoundGoesOut();
         if (!picture && !sound) return Report(fileName, "no audio output");
@@ -239,27 +410,21 @@ struct MediaDevices::Impl {
             d.audio.reset();
         }
         if (picture && !d.screen) {
-            d.screen = std::make_unique<Screen>();
-            // A window of the dialog kind: the desktop keeps it above the
-            // window it belongs to.
-            d.screen->setWindowFlags(Qt::Dialog);
-            d.screen->resize(160, 120);
-            d.screen->place = [&d] { Place(d); };
             d.picture = QSize();
             if (!sinks.isRunning()) sinks.start();
             d.sink.reset(new QVideoSink);
             d.sink->moveToThread(&sinks);
             d.player->setVideoSink(d.sink.get());
-            // The pictures come from the sinks' thread to the screen's.
-            QObject::connect(d.sink.get(), &QVideoSink::videoFrameChanged, d.screen.get(),
-                             [this, &d](const QVideoFrame& frame) { Picture(d, frame); });
+            MakeScreen(d);
         } else if (!picture && d.screen) {
             d.player->setVideoSink(nullptr);
             d.sink.reset();
             d.screen.reset();
         }
         if (d.screen) d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
-        d.player->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path->string()));
+        d.uri = url.toEncoded().toStdString();
+        d.player->setSource(url);
         d.ready = true;
         // The backend queues its news for the program's thread as it comes,
         // and what it said of the file it had before may still be queued:
@@ -272,6 +437,52 @@ struct MediaDevices::Impl {
         QTimer::singleShot(loadLimit, d.player.get(), [&d, opening = d.opening, limit = loadLimit] {
             if (opening == d.opening && d.player->mediaStatus() == QMediaPlayer::LoadingMedia)
                 Fail(d, "not loaded within " + Seconds(limit));
+        });
+    }
+
+    // The device's window, hidden, of the pictures' size once they are known.
+    void MakeScreen(Device& d) {
+        WatchScreens();
+        d.screen = std::make_unique<Screen>();
+        // A window of the dialog kind: the desktop keeps it above the
+        // window it belongs to.
+        d.screen->setWindowFlags(Qt::Dialog);
+        d.screen->resize(d.picture.isValid() ? d.picture : QSize(160, 120));
+        d.screen->place = [&d] { Place(d); };
+        // The pictures come from the sinks' thread to the screen's.
+        QObject::connect(d.sink.get(), &QVideoSink::videoFrameChanged, d.screen.get(),
+                         [this, &d](const QVideoFrame& frame) { Picture(d, frame); });
+    }
+
+    // Qt's platform is known once the program runs, before its first screen.
+    static void WatchScreens() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        static GoneWatch* watch = [] {
+            auto* w = new GoneWatch;
+            QCoreApplication::instance()->installNativeEventFilter(w);
+            w->destroyed = [](WId id) {
+                for (Impl* impl : living)
+                    for (auto& [control, d] : impl->devices)
+                        if (d.screen && d.screen->internalWinId() == id) {
+                            impl->Destroyed(d);
+                            return true;
+                        }
+                return false;
+            };
+            return w;
+        }();
+        (void)watch;
+    }
+
+    // A device's window destroyed by another client is closed, as by its
+    // close box: the film plays on unseen, and the next "play" shows it in a
+    // window made again. Not while Qt tells of the window that is gone.
+    void Destroyed(Device& d) {
+        QTimer::singleShot(0, d.player.get(), [this, &d, gone = d.screen.get()] {
+            if (d.screen.get() != gone) return;
+            QString title = d.screen->windowTitle();
+            MakeScreen(d);
+            d.screen->setWindowTitle(title);
         });
     }
 
