@@ -144,7 +144,9 @@ TEST_F(RealSettings, ASettingsFileThatIsNoPlainFileIsPassedOverAndTheDefaultsApp
         std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(Told(err, "settings "), c.told.rfind("settings ", 0) == 0 ? 1u : 0u) << err;
         EXPECT_EQ(Told(err, "setting gate/"), c.told.rfind("setting gate/", 0) == 0 ? 1u : 0u) << err;
-        if (!c.told.empty()) EXPECT_EQ(Told(err, c.told), 1u) << err;
+        if (!c.told.empty()) {
+            EXPECT_EQ(Told(err, c.told), 1u) << err;
+        }
         EXPECT_EQ(fs::exists(fs::symlink_status(file)), std::string(c.name) != "no settings file");
     }
 }
