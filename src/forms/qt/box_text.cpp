@@ -103,18 +103,24 @@ std::vector<int> GroupLines(QString& text) {
 
 bool ShowPlainText(QPlainTextEdit* e, QString text) {
     // The box lays a line out whole as it comes into sight: a line longer
-    // than it can take ends what it shows.
+    // than it can take is shown up to there, and ends what the box shows.
     const qsizetype length = text.size();
     qsizetype lineStart = 0;
+    long long line = 1;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text.at(i) != QLatin1Char('\n')) continue;
         if (i - lineStart > kLongestShownLine) {
-            text.truncate(lineStart);
-            std::fprintf(stderr, "text box: shows %lld of %lld characters, a line of the rest is too long to lay out\n",
-                         static_cast<long long>(lineStart), static_cast<long long>(length));
+            qsizetype cut = lineStart + kLongestShownLine;
+            if (text.at(cut - 1).isHighSurrogate()) --cut;  // a character is shown whole or not at all
+            text.truncate(cut);
+            std::fprintf(stderr,
+                         "text box: shows %lld of %lld characters, line %lld is too long to lay out and shows "
+                         "only its start\n",
+                         static_cast<long long>(cut), static_cast<long long>(length), line);
             break;
         }
         lineStart = i + 1;
+        ++line;
     }
     const bool whole = text.size() == length;
     std::vector<int> grouped;

@@ -95,16 +95,16 @@ QWidget* FormView::MakeWidget(Control* c) {
             auto readSelection = [this, tb, e] {
                 if (pushing_ || !form) return;
                 QTextCursor cur = e->textCursor();
-                // A box that shows only the start of its text, up to a line
-                // too long to lay out, ends where that line begins: a
-                // selection that reaches its end takes in the rest, so that
+                // A box that shows only the start of its text, up to the
+                // start of a line too long to lay out, ends inside that line:
+                // a selection that reaches its end takes in the rest, so that
                 // selecting all selects the whole text.
                 const int end = e->document()->characterCount() - 1;
-                auto model = [&](int view) {
-                    return view >= end && shownInPart_.count(tb) ? ModelPosition(*tb, INT_MAX) : ModelPosition(*tb, view);
-                };
-                int a = model(cur.selectionStart());
-                int b = cur.hasSelection() ? model(cur.selectionEnd()) : a;
+                int a = ModelPosition(*tb, cur.selectionStart());
+                int b = a;
+                if (cur.hasSelection())
+                    b = cur.selectionEnd() >= end && shownInPart_.count(tb) ? ModelPosition(*tb, INT_MAX)
+                                                                            : ModelPosition(*tb, cur.selectionEnd());
                 tb->SelStart = a;
                 tb->SelLength = b - a;
                 selSeen_[tb] = {a, b - a};
