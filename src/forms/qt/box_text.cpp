@@ -43,9 +43,13 @@ int KeyAsciiOf(const QKeyEvent* e) {
     if (e->modifiers() & Qt::AltModifier) return 0;
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return e->key() - Qt::Key_A + 1;
+    // A character beyond U+FFFF comes as two units in one key.
     QString t = e->text();
-    if (t.isEmpty() || !t[0].isPrint()) return 0;
-    return CodeOf(t[0]);
+    if (t.isEmpty()) return 0;
+    char32_t c = t.size() > 1 && t[0].isHighSurrogate() && t[1].isLowSurrogate()
+                     ? QChar::surrogateToUcs4(t[0], t[1]) : t[0].unicode();
+    if (!QChar::isPrint(c)) return 0;
+    return c > 0xFFFF ? '?' : CodeOf(QChar(c));
 }
 
 QString ForWidget(const TextBox& tb, const std::string& s) {
@@ -277,10 +281,11 @@ std::optional<ModelEdit> EditOf(const TextBox& tb, QTextDocument& doc, int posit
     to = Walk(m, position + int(before.size() - sameEnd), INT_MAX, from);
 
     ModelEdit edit{from.byte, to.byte - from.byte, {}};
-    // Only what the user typed is new; a line break typed is CR LF.
-    for (QChar c : now.mid(same, now.size() - same - sameEnd)) {
-        if (c == QLatin1Char('\n')) edit.added += "\r\n";
-        else edit.added += QString(c).toStdString();
+    // Only what the user typed is new; a line break typed is CR LF. The
+    // piece is converted whole: a character beyond U+FFFF is two units here.
+    for (char c : now.mid(same, now.size() - same - sameEnd).toStdString()) {
+        if (c == '\n') edit.added += "\r\n";
+        else edit.added += c;
     }
     // A deletion that brings a lone CR and a lone LF together would make
     // them one line end where the box shows two: the CR gets its own LF.
