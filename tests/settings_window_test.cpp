@@ -130,6 +130,10 @@ TEST_F(RealSettings, ASettingsFileThatIsNoPlainFileIsPassedOverAndTheDefaultsApp
         {"an empty access word",
          [&] { std::ofstream(file) << "[gate]\naccess-word=\n[drives]\nc=" << drive.string() << "\n"; },
          "7kvetra", "c:\\multimedia\\ferbo.wav", "setting gate/access-word: empty, the disc's word applies\n"},
+        {"an access word that is not valid text",
+         [&] { std::ofstream(file) << "[gate]\naccess-word=\xff\xfezz\n[drives]\nc=" << drive.string() << "\n"; },
+         "7kvetra", "c:\\multimedia\\ferbo.wav",
+         "setting gate/access-word: not valid text, the disc's word applies\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
