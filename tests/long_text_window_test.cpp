@@ -288,6 +288,9 @@ TEST(LongText, TheDiscsJokesRepeatedAreLaidOutWholeAsFarAsTheBoxShowsThem) {
             });
         }
         u.Do([&] { last = box->verticalScrollBar()->maximum(); });
+        // Qt lays a document out on one page 2^23 pixels tall: what the box
+        // shows stays on it, where every line lands where it belongs.
+        EXPECT_LT(height, double(1 << 23));
         // Scrolled to its end, the box has the last joke it shows under the pointer.
         EXPECT_GT(height, 100000.0);
         EXPECT_GT(last, 0);
