@@ -13,6 +13,8 @@
 #include "shell/container.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMainWindow>
@@ -420,6 +422,66 @@ TEST(Exercises, AnEditKeepsTheLineEndsOfTheFileAsTheyWereRead) {
             u.AnswerSave("uscita.c");
             u.Click(e.Label1);
             EXPECT_EQ(ReadAll(u.Dir() / "uscita.c"), r.exported);
+        }, o);
+    }
+}
+
+// Ctrl and a letter, as the keyboard gives them to the box that has the focus.
+void CtrlKey(User& u, Qt::Key key) {
+    u.Do([key] {
+        if (QWidget* at = QApplication::focusWidget()) QTest::keyClick(at, key, Qt::ControlModifier);
+    });
+}
+
+// A character beyond U+FFFF is two units in the box, one character in the
+// text: typed as one key (as an input method gives it) or pasted, it stays
+// whole in the text and in every copy of it, and the export, which the code
+// page cannot hold it in, says which character stopped it and where.
+TEST(Exercises, ACharacterBeyondTheBasicPlaneStaysWholeAndTheExportNamesItWhenItCannotWriteIt) {
+    const std::string smile = "\xF0\x9F\x98\x80";  // U+1F600
+    struct Row {
+        const char* name;
+        std::function<void(User&, Esercizi&)> enter;
+    };
+    const Row rows[] = {
+        {"typed", [&](User& u, Esercizi& e) { u.Type(e.text, smile); }},
+        {"pasted",
+         [&](User& u, Esercizi& e) {
+             u.Do([&] { QGuiApplication::clipboard()->setText(QString::fromStdString(smile)); });
+             ASSERT_TRUE(u.HasFocus(e.text));
+             CtrlKey(u, Qt::Key_V);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Options o;
+        o.Files["ese7.txt"] = "x\ry\nab";  // in the box "x|y|ab": "b" at 5
+        RunDorvane([&](User& u) {
+            Esercizi& e = OpenViewer(u);
+            u.Pick(e.mcd);
+            u.Select(e.text, 5, 0);
+            r.enter(u, e);
+            EXPECT_EQ(e.text.Text.get(), "x\ry\na" + smile + "b");
+            // The box counts it as two: "b" stands at 7 now.
+            u.Select(e.text, 0, 8);
+            u.Click(e.cop);
+            EXPECT_EQ(u.Clipboard(), "x\ry\na" + smile + "b");
+            u.Select(e.text, 5, 2);
+            u.Click(e.cop);
+            EXPECT_EQ(u.Clipboard(), smile);
+            u.Select(e.text, 7, 1);
+            u.Click(e.cop);
+            EXPECT_EQ(u.Clipboard(), "b");
+
+            u.AnswerSave("sorriso.c");
+            ::testing::internal::CaptureStderr();
+            u.Click(e.Label1);
+            std::string said = ::testing::internal::GetCapturedStderr();
+            ASSERT_EQ(u.Messages().size(), 1u);
+            EXPECT_EQ(u.Messages()[0].Text, kError);
+            EXPECT_FALSE(std::filesystem::exists(u.Dir() / "sorriso.c"));
+            EXPECT_EQ(said,
+                      "file sorriso.c: not written, U+1F600 on line 3 is not in the code page Windows-1252\n");
         }, o);
     }
 }

@@ -82,6 +82,7 @@ TEST(GateAccess, TheWordGrantsAccessWhereverItStandsAsAWordOfItsOwnInAnyCase) {
         {"7kVeTrA", true, 0},
         {"la parola giusta: 7kvetra, credo", true, 18},
         {"(7kvetra)", true, 1},
+        {"\U0001F600 7kvetra", true, 3},  // a character beyond U+FFFF counts two, as the box counts it
         {"x7kvetra", false, -1},   // joined to a letter before
         {"7kvetrax", false, -1},   // or after
         {"17kvetra", false, -1},   // or to a digit

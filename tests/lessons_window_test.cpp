@@ -188,6 +188,7 @@ TEST(Converter, LetsOnlyTheDigitsOfTheSelectedBaseIn) {
         {"minus", "-", "", "", ""},
         {"point", ".", "", "", ""},
         {"accented letter", "\xC3\xA0", "", "", ""},  // à
+        {"a character beyond U+FFFF, in one key", "\xF0\x9F\x98\x80", "", "", ""},  // U+1F600
         {"a ninth character", "123456701", "12345670", "12345670", "12345670"},
     };
     RunDorvane([&](User& u) {

@@ -1,7 +1,8 @@
 // Long texts in the boxes that read them: a long exercise goes into the
 // viewer's box in groups of lines, and everything the user does there still
 // lands where the text says; a line (a paragraph) too long to lay out ends
-// what a box shows, while the box keeps the whole text and takes no typing.
+// what a box shows (a plain line shows its start), while the box keeps the
+// whole text and takes no typing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -127,36 +128,55 @@ TEST(LongText, ALongExerciseScrollsSelectsCopiesAndTakesTypingWhereTheTextSays) 
     });
 }
 
-TEST(LongText, ALineTooLongToLayOutEndsWhatTheViewerShowsButNotWhatItKeeps) {
-    const std::string text = "prima riga\r\n" + std::string(70000, 'x') + "\r\nultima\r\n";
-    Options o;
-    o.Files["ese13.txt"] = text;
-    o.Files["ese1.txt"] = "breve";
-    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
-        Esercizi& e = OpenViewer(u);
-        ::testing::internal::CaptureStderr();
-        u.Pick(e.pxxxx);
-        std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("too long"), std::string::npos) << said;
-        EXPECT_EQ(e.text.Text.get(), text);
+// A line too long to lay out shows its start, first line or later, and ends
+// what the box shows there; the box keeps the whole text and takes no typing.
+TEST(LongText, ALineTooLongToLayOutShowsItsStartAndEndsWhatTheViewerShowsButNotWhatItKeeps) {
+    std::string letters;
+    for (int i = 0; i < 102400; ++i) letters += char('a' + i % 26);
+    const QString start = QString::fromStdString(letters.substr(0, 65536));
+    struct Row {
+        const char* name;
+        std::string text;
         QString shown;
-        u.Do([&] { shown = WidgetOf<QPlainTextEdit>(e.text)->toPlainText(); });
-        EXPECT_EQ(shown, QString("prima riga\n"));
+        const char* said;
+    };
+    const Row rows[] = {
+        {"a later line", "prima riga\r\n" + letters + "\r\nultima\r\n", "prima riga\n" + start,
+         "text box: shows 65547 of 102419 characters, line 2 is too long to lay out and shows only its start\n"},
+        {"the first line, with no line end", letters, start,
+         "text box: shows 65536 of 102400 characters, line 1 is too long to lay out and shows only its start\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Options o;
+        o.Files["ese13.txt"] = r.text;
+        o.Files["ese1.txt"] = "breve";
+        forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+            Esercizi& e = OpenViewer(u);
+            ::testing::internal::CaptureStderr();
+            u.Pick(e.pxxxx);
+            std::string said = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(said, r.said);
+            EXPECT_EQ(e.text.Text.get(), r.text);
+            QString shown;
+            u.Do([&] { shown = WidgetOf<QPlainTextEdit>(e.text)->toPlainText(); });
+            EXPECT_TRUE(shown == r.shown) << shown.size() << " characters shown";
 
-        // Typing would lose what is not shown: the box takes none.
-        u.Type(e.text, "Z");
-        EXPECT_EQ(e.text.Text.get(), text);
-        u.AnswerSave("tutto.c");
-        u.Click(e.Label1);
-        EXPECT_EQ(ReadAll(u.Dir() / "tutto.c"), text + "\r\n");
+            // Typing would lose what is not shown: the box takes none.
+            u.Type(e.text, "Z");
+            EXPECT_EQ(e.text.Text.get(), r.text);
+            u.AnswerSave("tutto.c");
+            u.Click(e.Label1);
+            EXPECT_EQ(ReadAll(u.Dir() / "tutto.c"), r.text + "\r\n");
 
-        // A text that fits is shown whole again, and typed into.
-        u.Pick(e.agenzia);
-        u.Do([&] { shown = WidgetOf<QPlainTextEdit>(e.text)->toPlainText(); });
-        EXPECT_EQ(shown.toStdString(), "breve");
-        u.Type(e.text, "Z");
-        EXPECT_EQ(e.text.Text.get(), "Zbreve");
-    });
+            // A text that fits is shown whole again, and typed into.
+            u.Pick(e.agenzia);
+            u.Do([&] { shown = WidgetOf<QPlainTextEdit>(e.text)->toPlainText(); });
+            EXPECT_EQ(shown.toStdString(), "breve");
+            u.Type(e.text, "Z");
+            EXPECT_EQ(e.text.Text.get(), "Zbreve");
+        });
+    }
 }
 
 // Ctrl+A, as the keyboard gives it to the box that has the focus.
@@ -170,7 +190,8 @@ void SelectAll(User& u) {
 // all selects all of it, and the copy is the whole text, as the export is.
 TEST(LongText, SelectingAllInTheViewerCopiesTheWholeTextEvenWhereItShowsOnlyItsStart) {
     const std::string longLine = "prima riga\r\n" + std::string(70000, 'x') + "\r\nultima\r\n";
-    for (const std::string& text : {longLine, std::string("prima riga\r\nseconda\r\n")}) {
+    const std::string longFirstLine = "prima riga " + std::string(100000, 'x');
+    for (const std::string& text : {longLine, longFirstLine, std::string("prima riga\r\nseconda\r\n")}) {
         Options o;
         o.Files["ese13.txt"] = text;
         forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
@@ -267,6 +288,9 @@ TEST(LongText, TheDiscsJokesRepeatedAreLaidOutWholeAsFarAsTheBoxShowsThem) {
             });
         }
         u.Do([&] { last = box->verticalScrollBar()->maximum(); });
+        // Qt lays a document out on one page 2^23 pixels tall: what the box
+        // shows stays on it, where every line lands where it belongs.
+        EXPECT_LT(height, double(1 << 23));
         // Scrolled to its end, the box has the last joke it shows under the pointer.
         EXPECT_GT(height, 100000.0);
         EXPECT_GT(last, 0);

@@ -295,7 +295,9 @@ TEST(Runtime4LessonsWindow, EachControlStandsWhereThisBuildsTablesPutItInItsColo
                 forms::Control& c = p.get(*f);
                 EXPECT_FLOAT_EQ(c.Left, p.left);
                 EXPECT_FLOAT_EQ(c.Top, p.top);
-                if (p.colour) EXPECT_EQ(dynamic_cast<Label&>(c).ForeColor, *p.colour);
+                if (p.colour) {
+                    EXPECT_EQ(dynamic_cast<Label&>(c).ForeColor, *p.colour);
+                }
             }
         });
     }

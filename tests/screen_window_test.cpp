@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -512,6 +513,81 @@ TEST(Keyboard, TheGateBoxScrollsByWholeLines) {
         const QImage second = shot();
         ASSERT_FALSE(alone.isNull());
         EXPECT_TRUE(second == alone) << "the second line does not show as the only line does";
+    });
+}
+
+// The gate's box shows whole lines only: the wheel and its scroll bar's
+// steps go from line to line and stop at the last, which then stands at the
+// top of the box; a single line never goes out of sight.
+TEST(Keyboard, TheGateBoxNeverScrollsPastItsLastLine) {
+    RunDorvane([](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label2);
+        u.Click(Must(u.Find<album::FutShow1>(), "the fair page").Label2);
+        album::Pass& gate = Must(u.Find<album::Pass>(), "the gate");
+        auto box = [&] { return qobject_cast<QTextEdit*>(forms::qt::ViewOf(&gate)->WidgetOf(&gate.RichTextBox1)); };
+        // The line at the top of the box, and how far its top stands from
+        // the box's: 0 where it shows whole.
+        struct Seen {
+            QString line;
+            int offset = -1;
+        };
+        auto look = [&] {
+            Seen s;
+            u.Do([&] {
+                QTextEdit* e = box();
+                if (!e) return;
+                QTextCursor at = e->cursorForPosition(QPoint(2, 1));
+                s.offset = e->cursorRect(at).top();
+                at.select(QTextCursor::LineUnderCursor);
+                s.line = at.selectedText();
+            });
+            return s;
+        };
+        auto wheel = [&] {
+            u.Do([&] {
+                QWidget* v = box()->viewport();
+                QPoint at = v->rect().center();
+                QWheelEvent e(at, v->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(v, &e);
+            });
+        };
+        auto barStep = [&] { u.Do([&] { box()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }); };
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+            u.Do([&] { QTest::keyClick(box(), k, mods); });
+        };
+
+        u.Click(gate.RichTextBox1);
+        u.Type("7kvetra");
+        for (int i = 0; i < 3; ++i) {
+            wheel();
+            Seen s = look();
+            EXPECT_EQ(s.line, QString("7kvetra")) << "after " << i + 1 << " notches";
+            EXPECT_EQ(s.offset, 0) << "after " << i + 1 << " notches";
+        }
+
+        // Three lines, the second at the top.
+        u.Press(Key::Enter);
+        u.Type("due");
+        u.Press(Key::Enter);
+        u.Type("tre");
+        ASSERT_EQ(gate.RichTextBox1.Text.get(), "7kvetra\ndue\ntre");
+        for (const auto& [name, step] : {std::pair<const char*, std::function<void()>>{"a wheel notch", wheel},
+                                         std::pair<const char*, std::function<void()>>{"a scroll-bar step", barStep}}) {
+            SCOPED_TRACE(name);
+            key(Qt::Key_End, Qt::ControlModifier);
+            key(Qt::Key_Up);
+            Seen second = look();
+            ASSERT_EQ(second.line, QString("due"));
+            ASSERT_EQ(second.offset, 0);
+            for (int i = 0; i < 3; ++i) {
+                step();
+                Seen s = look();
+                EXPECT_EQ(s.line, QString("tre")) << "after " << i + 1 << " steps";
+                EXPECT_EQ(s.offset, 0) << "after " << i + 1 << " steps";
+            }
+        }
     });
 }
 

@@ -130,6 +130,10 @@ TEST_F(RealSettings, ASettingsFileThatIsNoPlainFileIsPassedOverAndTheDefaultsApp
         {"an empty access word",
          [&] { std::ofstream(file) << "[gate]\naccess-word=\n[drives]\nc=" << drive.string() << "\n"; },
          "7kvetra", "c:\\multimedia\\ferbo.wav", "setting gate/access-word: empty, the disc's word applies\n"},
+        {"an access word that is not valid text",
+         [&] { std::ofstream(file) << "[gate]\naccess-word=\xff\xfezz\n[drives]\nc=" << drive.string() << "\n"; },
+         "7kvetra", "c:\\multimedia\\ferbo.wav",
+         "setting gate/access-word: not valid text, the disc's word applies\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +148,9 @@ TEST_F(RealSettings, ASettingsFileThatIsNoPlainFileIsPassedOverAndTheDefaultsApp
         std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(Told(err, "settings "), c.told.rfind("settings ", 0) == 0 ? 1u : 0u) << err;
         EXPECT_EQ(Told(err, "setting gate/"), c.told.rfind("setting gate/", 0) == 0 ? 1u : 0u) << err;
-        if (!c.told.empty()) EXPECT_EQ(Told(err, c.told), 1u) << err;
+        if (!c.told.empty()) {
+            EXPECT_EQ(Told(err, c.told), 1u) << err;
+        }
         EXPECT_EQ(fs::exists(fs::symlink_status(file)), std::string(c.name) != "no settings file");
     }
 }

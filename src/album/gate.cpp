@@ -48,11 +48,15 @@ Pass::Pass(int restSeconds) : Page(shell::PageDesign()), restSeconds_(restSecond
 
 // An empty word is found in no text, so the gate would refuse everyone for
 // good and its hint would show nothing: that setting is broken, and the
-// disc's word stands in for it.
+// disc's word stands in for it. So it does for a setting that is not valid
+// text (its bytes come as U+FFFD), which no one could type.
 std::string Pass::AccessWord() {
     std::string word = GetSetting("gate/access-word", kDiscWord);
-    if (!word.empty()) return word;
-    std::fprintf(stderr, "setting gate/access-word: empty, the disc's word applies\n");
+    const char* broken = word.empty()                                  ? "empty"
+                         : word.find("\xEF\xBF\xBD") != std::string::npos ? "not valid text"
+                                                                       : nullptr;
+    if (!broken) return word;
+    std::fprintf(stderr, "setting gate/access-word: %s, the disc's word applies\n", broken);
     return kDiscWord;
 }
 

@@ -77,6 +77,18 @@ std::string FromCp1252(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// The code page's byte for a character, or nullopt when it has none.
+std::optional<char> Cp1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (size_t k = 0; k < kHigh.size(); ++k)
+        if (kHigh[k] == c) return static_cast<char>(0x80 + k);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
@@ -84,21 +96,23 @@ std::optional<std::string> ToCp1252(std::string_view utf8) {
     while (i < utf8.size()) {
         auto c = NextUtf8(utf8, i);
         if (!c) return std::nullopt;
-        if (*c < 0x80 || (*c >= 0xA0 && *c <= 0xFF)) {
-            out += static_cast<char>(*c);
-            continue;
-        }
-        bool found = false;
-        for (size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] == *c) {
-                out += static_cast<char>(0x80 + k);
-                found = true;
-                break;
-            }
-        }
-        if (!found) return std::nullopt;
+        auto b = Cp1252Byte(*c);
+        if (!b) return std::nullopt;
+        out += *b;
     }
     return out;
+}
+
+std::optional<Unwritable> FirstUnwritable(std::string_view utf8) {
+    size_t line = 1;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        if (utf8[i] == '\n' || (utf8[i] == '\r' && (i + 1 == utf8.size() || utf8[i + 1] != '\n'))) ++line;
+        auto c = NextUtf8(utf8, i);
+        if (!c) return Unwritable{0xFFFD, line};
+        if (!Cp1252Byte(*c)) return Unwritable{*c, line};
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -140,15 +140,15 @@ void TextBox::TextEdited(std::size_t at, std::size_t removed, const std::string&
     if (Change) Program::Current().Post(Owner(), Change);
 }
 
-// Text is UTF-8; the selection counts characters.
+// Text is UTF-8; the selection counts characters, one beyond U+FFFF as two.
 std::string TextBox::SelText() const {
     const std::string& s = Text.get();
     auto offset = [&s](int chars) {
         size_t i = 0;
         while (chars > 0 && i < s.size()) {
+            chars -= (static_cast<unsigned char>(s[i]) & 0xF8) == 0xF0 ? 2 : 1;
             ++i;
             while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-            --chars;
         }
         return i;
     };
@@ -272,10 +272,14 @@ int RichTextBox::Find(const std::string& word) {
         bool startsWord = i == 0 || !IsLetterOrDigit(text[i - 1]);
         bool endsWord = i + w.size() == text.size() || !IsLetterOrDigit(text[i + w.size()]);
         if (!startsWord || !endsWord) continue;
-        SelStart = int(i);
-        SelLength = int(w.size());
+        // Positions count a character beyond U+FFFF as two, as the selection does.
+        auto units = [](auto from, auto to) {
+            return int(std::distance(from, to) + std::count_if(from, to, [](char32_t c) { return c > 0xFFFF; }));
+        };
+        SelStart = units(text.begin(), text.begin() + i);
+        SelLength = units(w.begin(), w.end());
         Program::Current().Touch();
-        return int(i);
+        return SelStart;
     }
     return -1;
 }

@@ -208,7 +208,8 @@ public:
     const forms::ScrollBars ScrollBars;
     int MaxLength;
     bool Locked;
-    // The selection, in characters of Text; the view keeps it current.
+    // The selection, in characters of Text (one beyond U+FFFF counts two, a
+    // CR LF two); the view keeps it current.
     int SelStart = 0;
     int SelLength = 0;
     std::string SelText() const;
@@ -264,6 +265,7 @@ public:
     rtf::Document Document;
     bool Locked;
     const forms::ScrollBars ScrollBars;
+    // The selection, counted as a text box's is.
     int SelStart = 0;
     int SelLength = 0;
     // Looks for a whole word, ignoring case, over the whole text: its position,

@@ -1,5 +1,6 @@
 #include "lessons/esercizi.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "forms/files.h"
@@ -29,11 +30,19 @@ namespace {
 
 // Writes the text, then CR LF, in the disc's code page. A failure leaves an
 // old file as it was, and a text the code page cannot hold is refused rather
-// than changed.
+// than changed, with a line that names the character the user has to find.
 bool Export(const std::string& name, const std::string& text) {
     if (name.empty()) return false;
     auto bytes = forms::ToCp1252(text + "\r\n");
-    if (!bytes) return false;
+    if (!bytes) {
+        if (auto first = forms::FirstUnwritable(text)) {
+            char what[96];
+            std::snprintf(what, sizeof what, "not written, U+%04X on line %zu is not in the code page Windows-1252",
+                          unsigned(first->character), first->line);
+            forms::ReportFileProblem(what, name);
+        }
+        return false;
+    }
     return forms::ReplaceFile(forms::ResolvePath(name), *bytes);
 }
 

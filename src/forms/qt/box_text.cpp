@@ -43,9 +43,13 @@ int KeyAsciiOf(const QKeyEvent* e) {
     if (e->modifiers() & Qt::AltModifier) return 0;
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return e->key() - Qt::Key_A + 1;
+    // A character beyond U+FFFF comes as two units in one key.
     QString t = e->text();
-    if (t.isEmpty() || !t[0].isPrint()) return 0;
-    return CodeOf(t[0]);
+    if (t.isEmpty()) return 0;
+    char32_t c = t.size() > 1 && t[0].isHighSurrogate() && t[1].isLowSurrogate()
+                     ? QChar::surrogateToUcs4(t[0], t[1]) : t[0].unicode();
+    if (!QChar::isPrint(c)) return 0;
+    return c > 0xFFFF ? '?' : CodeOf(QChar(c));
 }
 
 QString ForWidget(const TextBox& tb, const std::string& s) {
@@ -103,18 +107,24 @@ std::vector<int> GroupLines(QString& text) {
 
 bool ShowPlainText(QPlainTextEdit* e, QString text) {
     // The box lays a line out whole as it comes into sight: a line longer
-    // than it can take ends what it shows.
+    // than it can take is shown up to there, and ends what the box shows.
     const qsizetype length = text.size();
     qsizetype lineStart = 0;
+    long long line = 1;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text.at(i) != QLatin1Char('\n')) continue;
         if (i - lineStart > kLongestShownLine) {
-            text.truncate(lineStart);
-            std::fprintf(stderr, "text box: shows %lld of %lld characters, a line of the rest is too long to lay out\n",
-                         static_cast<long long>(lineStart), static_cast<long long>(length));
+            qsizetype cut = lineStart + kLongestShownLine;
+            if (text.at(cut - 1).isHighSurrogate()) --cut;  // a character is shown whole or not at all
+            text.truncate(cut);
+            std::fprintf(stderr,
+                         "text box: shows %lld of %lld characters, line %lld is too long to lay out and shows "
+                         "only its start\n",
+                         static_cast<long long>(cut), static_cast<long long>(length), line);
             break;
         }
         lineStart = i + 1;
+        ++line;
     }
     const bool whole = text.size() == length;
     std::vector<int> grouped;
@@ -271,10 +281,11 @@ std::optional<ModelEdit> EditOf(const TextBox& tb, QTextDocument& doc, int posit
     to = Walk(m, position + int(before.size() - sameEnd), INT_MAX, from);
 
     ModelEdit edit{from.byte, to.byte - from.byte, {}};
-    // Only what the user typed is new; a line break typed is CR LF.
-    for (QChar c : now.mid(same, now.size() - same - sameEnd)) {
-        if (c == QLatin1Char('\n')) edit.added += "\r\n";
-        else edit.added += QString(c).toStdString();
+    // Only what the user typed is new; a line break typed is CR LF. The
+    // piece is converted whole: a character beyond U+FFFF is two units here.
+    for (char c : now.mid(same, now.size() - same - sameEnd).toStdString()) {
+        if (c == '\n') edit.added += "\r\n";
+        else edit.added += c;
     }
     // A deletion that brings a lone CR and a lone LF together would make
     // them one line end where the box shows two: the CR gets its own LF.

@@ -29,7 +29,8 @@ std::string FromWidget(const TextBox& tb, const QString& q);
 constexpr qsizetype kLongestShownLine = qsizetype{1} << 16;
 // Puts a text, as ForWidget gives it, into a multi-line box in place of its
 // own, laid out once; the caret goes to the start. False when the text had a
-// line too long to show: the box shows the text up to there.
+// line too long to show: the box shows the text up to the start of that line
+// and the line's first kLongestShownLine characters.
 bool ShowPlainText(QPlainTextEdit* e, QString text);
 // A position in the widget's text (line breaks one character) as a position
 // in the model's text (where CR LF counts two, as it did), and back.

@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -28,20 +29,31 @@ namespace forms::qt {
 namespace {
 Program& P() { return Program::Current(); }
 
+// The height of a box's last line, as laid out; the font's line spacing
+// before it is.
+double LastLineHeight(QTextEdit* e) {
+    QTextLayout* lines = e->document()->lastBlock().layout();
+    if (lines && lines->lineCount() > 0) return lines->lineAt(lines->lineCount() - 1).height();
+    return QFontMetricsF(e->font()).lineSpacing();
+}
+
 // A box one line high writes its line at its top, as the platform's one-line
 // boxes do, and any line it scrolls to stands there as the first does: no
-// margin above the first line, room below the last.
+// margin above the first line, and below the last just the room that lets it
+// scroll to the top, and no further.
 void FitOneLine(QTextEdit* e) {
     QTextFrame* root = e->document()->rootFrame();
     QTextFrameFormat f = root->frameFormat();
-    if (f.topMargin() == 0 && f.bottomMargin() >= e->viewport()->height()) return;
+    const double below = std::max(0.0, std::floor(e->viewport()->height() - LastLineHeight(e)));
+    if (f.topMargin() == 0 && f.bottomMargin() == below) return;
     f.setTopMargin(0);
-    f.setBottomMargin(e->viewport()->height());
+    f.setBottomMargin(below);
     root->setFrameFormat(f);
 }
 
 // A box one line high scrolls from line to line, never to part of two: each
-// move of its scroll bar goes on, the way it went, to the next line's top.
+// move of its scroll bar goes on, the way it went, to the next line's top,
+// and no move goes past the top of its last line.
 void KeepWholeLines(QTextEdit* e) {
     auto lineTops = [e] {
         std::vector<int> tops;
@@ -65,11 +77,12 @@ void KeepWholeLines(QTextEdit* e) {
         int to = value;
         if (value > *last) {
             auto it = std::lower_bound(tops.begin(), tops.end(), value);
-            if (it != tops.end()) to = *it;
+            to = it != tops.end() ? *it : tops.empty() ? 0 : tops.back();
         } else if (value < *last) {
             auto it = std::upper_bound(tops.begin(), tops.end(), value);
             if (it != tops.begin()) to = *std::prev(it);
         }
+        if (!tops.empty()) to = std::min(to, tops.back());
         to = std::clamp(to, bar->minimum(), bar->maximum());
         *last = to;
         if (to != value) bar->setValue(to);
@@ -95,16 +108,16 @@ QWidget* FormView::MakeWidget(Control* c) {
             auto readSelection = [this, tb, e] {
                 if (pushing_ || !form) return;
                 QTextCursor cur = e->textCursor();
-                // A box that shows only the start of its text, up to a line
-                // too long to lay out, ends where that line begins: a
-                // selection that reaches its end takes in the rest, so that
+                // A box that shows only the start of its text, up to the
+                // start of a line too long to lay out, ends inside that line:
+                // a selection that reaches its end takes in the rest, so that
                 // selecting all selects the whole text.
                 const int end = e->document()->characterCount() - 1;
-                auto model = [&](int view) {
-                    return view >= end && shownInPart_.count(tb) ? ModelPosition(*tb, INT_MAX) : ModelPosition(*tb, view);
-                };
-                int a = model(cur.selectionStart());
-                int b = cur.hasSelection() ? model(cur.selectionEnd()) : a;
+                int a = ModelPosition(*tb, cur.selectionStart());
+                int b = a;
+                if (cur.hasSelection())
+                    b = cur.selectionEnd() >= end && shownInPart_.count(tb) ? ModelPosition(*tb, INT_MAX)
+                                                                            : ModelPosition(*tb, cur.selectionEnd());
                 tb->SelStart = a;
                 tb->SelLength = b - a;
                 selSeen_[tb] = {a, b - a};

@@ -397,13 +397,18 @@ void User::ClickAtOnce(const std::vector<const Control*>& controls) {
 void User::Type(const std::string& text) {
     // One key at a time, each its own turn, as a user types; the key carries
     // its character as a keyboard would, whatever the character is.
+    // A character beyond U+FFFF comes whole in one key, as an input method
+    // delivers it.
     QString q = QString::fromStdString(text);
-    for (QChar ch : q) {
-        impl_.Post([ch] {
+    for (qsizetype i = 0; i < q.size(); ++i) {
+        QChar ch = q[i];
+        QString typed(ch);
+        if (ch.isHighSurrogate() && i + 1 < q.size() && q[i + 1].isLowSurrogate()) typed += q[++i];
+        impl_.Post([ch, typed] {
             int key = ch.unicode() < 0x80 && ch.isLetterOrNumber() ? ch.toUpper().unicode()
                       : ch == ' ' ? int(Qt::Key_Space) : int(Qt::Key_unknown);
             if (ch.unicode() < 0x80 && !ch.isLetterOrNumber() && ch != ' ') key = ch.unicode();
-            KeyToFocus(Qt::Key(key), QString(ch), Qt::NoModifier);
+            KeyToFocus(Qt::Key(key), typed, Qt::NoModifier);
         });
     }
 }
