@@ -262,6 +262,19 @@ bool Eventually(User& u, const std::function<bool()>& holds) {
     return false;
 }
 
+// Watches, while the program takes what the X server sends it, that the
+// condition holds for the whole of the time given. Real time: what the
+// program waits for from a window manager is measured on the real clock.
+bool Throughout(User& u, std::chrono::milliseconds span, const std::function<bool()>& holds) {
+    auto end = std::chrono::steady_clock::now() + span;
+    do {
+        u.Do([] {});
+        if (!holds()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < end);
+    return true;
+}
+
 // The tests of this kind run under openbox, a light window manager of the
 // kind that draws a minimise button on every window, started on the tests'
 // X server for each test and ended with it.
@@ -504,10 +517,11 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
         ASSERT_TRUE(Sooner([&] { return x.WmState(popUp->Window) == 3; })) << "the window manager did not minimise it";
         EXPECT_TRUE(Sooner([&] { return x.WmState(container->Window) == 3; }))
             << "the container stays in view, and takes no click";
-        // The container is on the task bar: the program leaves the two there.
-        for (int turn = 0; turn < 20; ++turn) u.Do([] {});
-        EXPECT_EQ(x.WmState(popUp->Window), 3u);
-        EXPECT_EQ(x.WmState(container->Window), 3u);
+        // The container is on the task bar: the program leaves the two there,
+        // also well after the window manager has done with them.
+        EXPECT_TRUE(Throughout(u, std::chrono::milliseconds(1500), [&] {
+            return x.WmState(popUp->Window) == 3 && x.WmState(container->Window) == 3;
+        })) << "a minimised window came back by itself";
 
         x.ActivateFromTaskbar(container->Window);
         EXPECT_TRUE(Eventually(u, [&] {
