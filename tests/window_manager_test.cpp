@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,7 @@
 #include "editions/runtime4/container.h"
 #include "editions/runtime4/lessons.h"
 #include "editions/runtime4/program.h"
+#include "editions/runtime4/starter.h"
 #include "forms/media.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
@@ -191,6 +193,11 @@ public:
         std::free(r);
         return viewable;
     }
+    // The window that the window manager made the active one.
+    xcb_window_t ActiveWindow() {
+        auto v = Property32(root_, Atom("_NET_ACTIVE_WINDOW"));
+        return v.empty() ? XCB_NONE : v[0];
+    }
     // The managed windows, bottom to top.
     std::vector<std::uint32_t> Stacking() { return Property32(root_, Atom("_NET_CLIENT_LIST_STACKING")); }
 
@@ -229,6 +236,26 @@ public:
                            reinterpret_cast<const char*>(&e));
         }
         xcb_flush(c_);
+    }
+    // The mouse's left button pressed and released at a point of the screen,
+    // as a real mouse does: the window manager sees it too.
+    void Press(QPoint at) {
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, std::int16_t(at.x()),
+                            std::int16_t(at.y()), 0);
+        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+    }
+    // Where a window stands on the screen, without the frame round it.
+    QRect Rect(xcb_window_t w) {
+        QRect r;
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
+        xcb_translate_coordinates_reply_t* t =
+            xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr);
+        if (g && t) r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+        return r;
     }
     // The keyboard goes to the window: it becomes the active one.
     void Focus(xcb_window_t w) {
@@ -468,8 +495,12 @@ TEST_F(UnderWindowManager, EachPopUpStandsOverItsOpenerWithOnlyTheButtonsItHas) 
          Over<album::Topa, MDIForm1>, true, false, false},
         {"version-4 exercise viewer (dialog frame, menu bar)", runtime4::QuadrivelsProgram,
          Over<runtime4::Esercizi, runtime4::MDIForm1>, true, false, false},
-        {"version-4 fair gallery (sizable, on the task bar, not modal)", runtime4::QuadrivelsProgram,
-         Over<runtime4::FutShow_Image, runtime4::MDIForm1, ShowMode::Modeless>, true, true, true},
+        {"version-4 fair gallery (sizable, on the task bar, not modal: a window of its own)",
+         runtime4::QuadrivelsProgram,
+         [](User& u) -> std::pair<Form*, Form*> {
+             return {Over<runtime4::FutShow_Image, runtime4::MDIForm1, ShowMode::Modeless>(u).first, nullptr};
+         },
+         true, true, true},
         {"preview notice over the start window", preview::PireldaProgram, Over<preview::DEMO, preview::Starter>, true,
          false, false},
         // Windows that nothing opened.
@@ -511,7 +542,11 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
         ASSERT_NE(jokes, nullptr);
         auto popUp = u.Hints(*jokes), container = u.Hints(*u.Find<shell::MDIForm1>());
         ASSERT_TRUE(popUp && container);
-        ASSERT_TRUE(Sooner([&] { return x.WmState(popUp->Window) == 1 && x.WmState(container->Window) == 1; }));
+        // Once the window manager has made it the active window, as the program asked.
+        ASSERT_TRUE(Eventually(u, [&] {
+            return x.WmState(popUp->Window) == 1 && x.WmState(container->Window) == 1 &&
+                   x.ActiveWindow() == popUp->Window;
+        }));
 
         x.Minimise(popUp->Window);
         ASSERT_TRUE(Sooner([&] { return x.WmState(popUp->Window) == 3; })) << "the window manager did not minimise it";
@@ -533,6 +568,68 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
 
         u.Click(jokes->Label4);
         EXPECT_EQ(u.Find<shell::Bombe>(), nullptr);
+    });
+}
+
+// The version-4 build's fair gallery is a window beside the container, on
+// the task bar with buttons of its own: it stands over no window, goes alone
+// when minimised, a click on the container brings the container in front,
+// and back on the gallery its first picture shows again.
+TEST_F(UnderWindowManager, TheVersion4FairGalleryIsAWindowOfItsOwn) {
+    Options o;
+    o.ScreenWidth = 1024, o.ScreenHeight = 768;  // the X server's
+    for (int i = 1; i <= 12; ++i) o.DiscFiles.push_back("fut" + std::to_string(i) + ".bmp");
+    forms::testing::Run(runtime4::QuadrivelsProgram(), o, [&](User& u) {
+        u.Click(u.Find<runtime4::Starter>()->Label2);
+        u.Click(u.Find<runtime4::Disavventure>()->Label2);
+        u.Click(u.Find<runtime4::FutShow1>()->Label1);
+        auto* g = u.Find<runtime4::FutShow_Image>();
+        ASSERT_NE(g, nullptr);
+        auto gallery = u.Hints(*g), container = u.Hints(*u.Find<runtime4::MDIForm1>());
+        ASSERT_TRUE(gallery && container);
+        // Once the window manager has made it the active window, as the program asked.
+        ASSERT_TRUE(Eventually(u, [&] {
+            return x.WmState(gallery->Window) == 1 && x.WmState(container->Window) == 1 &&
+                   x.ActiveWindow() == gallery->Window;
+        }));
+        EXPECT_TRUE(x.Property32(gallery->Window, XCB_ATOM_WM_TRANSIENT_FOR).empty()) << "it stands over a window";
+        auto above = [&](xcb_window_t top, xcb_window_t beneath) {
+            auto stack = x.Stacking();
+            auto at = [&](std::uint32_t w) { return std::find(stack.begin(), stack.end(), w) - stack.begin(); };
+            return at(top) > at(beneath);
+        };
+
+        QRect placed = x.Rect(gallery->Window);
+        x.Minimise(gallery->Window);
+        ASSERT_TRUE(Sooner([&] { return x.WmState(gallery->Window) == 3; })) << "the window manager did not minimise it";
+        EXPECT_TRUE(Throughout(u, std::chrono::milliseconds(1200), [&] {
+            return x.WmState(gallery->Window) == 3 && x.WmState(container->Window) == 1 &&
+                   x.Viewable(container->Window);
+        })) << "the container went with it, or the gallery came back by itself";
+        x.ActivateFromTaskbar(gallery->Window);
+        // Where it was, once the window manager has done showing it come back.
+        ASSERT_TRUE(Eventually(u, [&] {
+            return x.WmState(gallery->Window) == 1 && x.Viewable(gallery->Window) && x.Rect(gallery->Window) == placed;
+        })) << "the task bar did not bring it back";
+
+        u.Click(*g->v[0]);
+        ASSERT_EQ(g->ima.Picture.Source, "fut2.bmp");
+        // A click on the container where the gallery leaves it in sight.
+        QRect c = x.Rect(container->Window), w = x.Rect(gallery->Window);
+        QPoint onContainer = c.bottomRight() - QPoint(10, 10), onGallery = w.topLeft() + QPoint(50, 50);
+        ASSERT_FALSE(w.contains(onContainer));
+        ASSERT_FALSE(c.contains(onGallery));
+        x.Press(onContainer);
+        EXPECT_TRUE(Eventually(u, [&] { return above(container->Window, gallery->Window); }))
+            << "the container stays behind the gallery";
+        EXPECT_EQ(g->ima.Picture.Source, "fut2.bmp");
+        // Back on the gallery: the first picture again, the icons as they were.
+        x.Press(onGallery);
+        EXPECT_TRUE(Eventually(u, [&] {
+            return above(gallery->Window, container->Window) && g->ima.Picture.Source == "fut1.bmp";
+        })) << "the gallery shows " << g->ima.Picture.Source;
+        EXPECT_TRUE(g->v[1]->Visible);
+        EXPECT_TRUE(u.ScreenShowsModel(*g));
     });
 }
 

@@ -53,8 +53,11 @@ bool Sizable(const Form& f) {
 }
 
 // The window that a pop-up stands over: the one the user worked in when it
-// came, else the container.
+// came, else the container. A window on the task bar that is shown without
+// being modal is a window of its own: it stands over none, goes alone when
+// minimised, and the others may come in front of it.
 QWidget* OpenerOf(Program& p, const Form& f, const QWidget* top) {
+    if (f.ShowInTaskbar && !p.IsModal(f)) return nullptr;
     for (Form* g : {p.Active(), p.ContainerForm()}) {
         if (!g || g == &f || !g->Loaded()) continue;
         QWidget* w = WindowOf(g);
