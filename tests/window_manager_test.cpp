@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -568,6 +569,77 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
 
         u.Click(jokes->Label4);
         EXPECT_EQ(u.Find<shell::Bombe>(), nullptr);
+    });
+}
+
+struct CentreCase {
+    const char* what;
+    std::function<Definition()> program;
+    std::function<Form*(User&)> window;
+};
+
+// A window that the program centres on the screen stands centred by the
+// frame that the window manager really draws round it, whatever the border
+// kind, where the frames of the program's own reckoning are larger.
+TEST_F(UnderWindowManager, ACentredWindowsFrameIsCentredOnTheScreen) {
+    const CentreCase cases[] = {
+        {"container (sizable)", shell::DorvaneProgram, [](User& u) -> Form* { return u.Find<shell::MDIForm1>(); }},
+        {"exit confirmation (tool window)", shell::DorvaneProgram,
+         [](User& u) -> Form* {
+             u.Click(u.Find<shell::Starter>()->Label4);
+             return u.Find<shell::Quit>();
+         }},
+        {"fair gallery (dialog frame)", shell::DorvaneProgram, Open<album::FutShow_Image>},
+        {"gated gallery (sizable tool window)", shell::DorvaneProgram, Open<album::FutShow_Girl>},
+        {"video player (fixed single)", shell::DorvaneProgram, Open<album::Videor>},
+        {"version-4 exercise viewer (dialog frame, menu bar)", runtime4::QuadrivelsProgram, Open<runtime4::Esercizi>},
+        {"version-4 container, enlarged and centred again for the jokes page", runtime4::QuadrivelsProgram,
+         [](User& u) -> Form* {
+             u.Click(u.Find<runtime4::Starter>()->Label3);
+             return u.Find<runtime4::MDIForm1>();
+         }},
+    };
+    for (const CentreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options o;
+        o.ScreenWidth = 1024, o.ScreenHeight = 768;  // the X server's
+        forms::testing::Run(c.program(), o, [&](User& u) {
+            const char* what = c.what;
+            Form* f = c.window(u);
+            ASSERT_NE(f, nullptr) << what;
+            auto h = u.Hints(*f);
+            ASSERT_TRUE(h) << what;
+            QRectF framed;
+            bool centred = Eventually(u, [&] {
+                auto extents = x.Property32(h->Window, x.Atom("_NET_FRAME_EXTENTS"));  // left, right, top, bottom
+                if (extents.size() != 4 || x.WmState(h->Window) != 1) return false;
+                QRect r = x.Rect(h->Window);
+                framed = QRectF(r.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3])));
+                return std::abs(framed.center().x() - 512) <= 1 && std::abs(framed.center().y() - 384) <= 1;
+            });
+            EXPECT_TRUE(centred) << what << ": the frame stands at " << framed.x() << ", " << framed.y() << ", "
+                                 << framed.width() << " x " << framed.height();
+        });
+    }
+}
+
+// With no window manager there is no frame: the window's own corner stands
+// where the program placed it.
+TEST(WindowManager, WithNoWindowManagerAWindowStandsWhereTheProgramPlacedIt) {
+    OtherClient x;
+    ASSERT_TRUE(x.Connected());
+    Options o;
+    o.ScreenWidth = 1024, o.ScreenHeight = 768;
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label4);
+        for (Form* f : {static_cast<Form*>(u.Find<shell::MDIForm1>()), static_cast<Form*>(u.Find<shell::Quit>())}) {
+            ASSERT_NE(f, nullptr);
+            auto h = u.Hints(*f);
+            ASSERT_TRUE(h);
+            QPoint placed(int(std::lround(f->Left / 15)), int(std::lround(f->Top / 15)));
+            EXPECT_TRUE(Sooner([&] { return x.Rect(h->Window).topLeft() == placed; }))
+                << f->TypeName() << " stands at " << x.Rect(h->Window).x() << ", " << x.Rect(h->Window).y();
+        }
     });
 }
 
