@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -211,6 +212,11 @@ public:
     }
     void Map(xcb_window_t w) {
         xcb_map_window(c_, w);
+        xcb_flush(c_);
+    }
+    void SetAtoms(xcb_window_t w, xcb_atom_t name, const std::vector<std::uint32_t>& atoms) {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, name, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
+                            atoms.data());
         xcb_flush(c_);
     }
     void Forget(xcb_atom_t rootProperty) {
@@ -578,10 +584,17 @@ struct CentreCase {
     std::function<Form*(User&)> window;
 };
 
-// A window that the program centres on the screen stands centred by the
-// frame that the window manager really draws round it, whatever the border
-// kind, where the frames of the program's own reckoning are larger.
-TEST_F(UnderWindowManager, ACentredWindowsFrameIsCentredOnTheScreen) {
+// The frame that the window manager drew round a window, once it has.
+std::optional<QRectF> Framed(OtherClient& x, xcb_window_t w) {
+    auto extents = x.Property32(w, x.Atom("_NET_FRAME_EXTENTS"));  // left, right, top, bottom
+    if (extents.size() != 4 || x.WmState(w) != 1 || !x.Viewable(w)) return std::nullopt;
+    return QRectF(x.Rect(w).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3])));
+}
+
+// A window of each border kind that the program centres on the screen;
+// `atOnce`: as it comes on the screen, before the program has heard of the
+// frame drawn round it.
+void ExpectEachCentredByItsFrame(OtherClient& x, bool atOnce) {
     const CentreCase cases[] = {
         {"container (sizable)", shell::DorvaneProgram, [](User& u) -> Form* { return u.Find<shell::MDIForm1>(); }},
         {"exit confirmation (tool window)", shell::DorvaneProgram,
@@ -610,17 +623,42 @@ TEST_F(UnderWindowManager, ACentredWindowsFrameIsCentredOnTheScreen) {
             auto h = u.Hints(*f);
             ASSERT_TRUE(h) << what;
             QRectF framed;
-            bool centred = Eventually(u, [&] {
-                auto extents = x.Property32(h->Window, x.Atom("_NET_FRAME_EXTENTS"));  // left, right, top, bottom
-                if (extents.size() != 4 || x.WmState(h->Window) != 1) return false;
-                QRect r = x.Rect(h->Window);
-                framed = QRectF(r.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3])));
-                return std::abs(framed.center().x() - 512) <= 1 && std::abs(framed.center().y() - 384) <= 1;
-            });
-            EXPECT_TRUE(centred) << what << ": the frame stands at " << framed.x() << ", " << framed.y() << ", "
-                                 << framed.width() << " x " << framed.height();
+            auto centred = [&] {
+                std::optional<QRectF> r = Framed(x, h->Window);
+                if (r) framed = *r;
+                return r && std::abs(r->center().x() - 512) <= 1 && std::abs(r->center().y() - 384) <= 1;
+            };
+            auto where = [&] {
+                QRect r = framed.toRect();
+                return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) +
+                       " x " + std::to_string(r.height());
+            };
+            if (atOnce) {
+                ASSERT_TRUE(Sooner([&] { return Framed(x, h->Window).has_value(); })) << what << ": never framed";
+                EXPECT_TRUE(centred()) << what << ": it came on the screen with its frame at " << where();
+            }
+            EXPECT_TRUE(Eventually(u, centred)) << what << ": the frame stands at " << where();
+            EXPECT_TRUE(Throughout(u, std::chrono::milliseconds(300), centred))
+                << what << ": moved on to " << where();
         });
     }
+}
+
+// A window that the program centres on the screen stands centred by the
+// frame that the window manager really draws round it, whatever the border
+// kind, where the frames of the program's own reckoning are larger; asked
+// of the window manager before the window is shown, it stands there at once.
+TEST_F(UnderWindowManager, ACentredWindowsFrameIsCentredOnTheScreen) { ExpectEachCentredByItsFrame(x, true); }
+
+// A window manager that tells the frame only of a window it has taken on:
+// the window is centred once it is shown.
+TEST_F(UnderWindowManager, ACentredWindowsFrameIsCentredWhereItIsToldOnlyOnceShown) {
+    xcb_atom_t supported = x.Atom("_NET_SUPPORTED"), request = x.Atom("_NET_REQUEST_FRAME_EXTENTS");
+    auto atoms = x.Property32(x.Root(), supported);
+    ASSERT_NE(std::find(atoms.begin(), atoms.end(), request), atoms.end()) << "openbox answers no such request";
+    std::erase(atoms, request);
+    x.SetAtoms(x.Root(), supported, atoms);
+    ExpectEachCentredByItsFrame(x, false);
 }
 
 // With no window manager there is no frame: the window's own corner stands
