@@ -160,9 +160,10 @@ std::optional<QMargins> FrameExtents(QWidget& window, bool ask) {
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&e));
     xcb_flush(c);
-    // A window manager answers at once; one that does not is not waited for
-    // long: the frame is then read once the window is shown.
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+    // A window manager answers at once, or a moment later on a busy machine;
+    // one that has not answered within a second is waited for no longer: the
+    // frame is then read once the window is shown.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     while (!(m = ReadExtents(c, id)) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return m;
