@@ -582,6 +582,7 @@ struct CentreCase {
     const char* what;
     std::function<Definition()> program;
     std::function<Form*(User&)> window;
+    bool comesOn = true;  // the window comes on the screen at the script's step, not at start-up
 };
 
 // The frame that the window manager drew round a window, once it has.
@@ -592,11 +593,13 @@ std::optional<QRectF> Framed(OtherClient& x, xcb_window_t w) {
 }
 
 // A window of each border kind that the program centres on the screen;
-// `atOnce`: as it comes on the screen, before the program has heard of the
-// frame drawn round it.
+// `atOnce`: a window that a step of the user brings on the screen stands
+// centred as it comes, before the program has heard of the frame drawn
+// round it.
 void ExpectEachCentredByItsFrame(OtherClient& x, bool atOnce) {
     const CentreCase cases[] = {
-        {"container (sizable)", shell::DorvaneProgram, [](User& u) -> Form* { return u.Find<shell::MDIForm1>(); }},
+        {"container (sizable)", shell::DorvaneProgram, [](User& u) -> Form* { return u.Find<shell::MDIForm1>(); },
+         false},
         {"exit confirmation (tool window)", shell::DorvaneProgram,
          [](User& u) -> Form* {
              u.Click(u.Find<shell::Starter>()->Label4);
@@ -610,7 +613,8 @@ void ExpectEachCentredByItsFrame(OtherClient& x, bool atOnce) {
          [](User& u) -> Form* {
              u.Click(u.Find<runtime4::Starter>()->Label3);
              return u.Find<runtime4::MDIForm1>();
-         }},
+         },
+         false},
     };
     for (const CentreCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -633,7 +637,7 @@ void ExpectEachCentredByItsFrame(OtherClient& x, bool atOnce) {
                 return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) +
                        " x " + std::to_string(r.height());
             };
-            if (atOnce) {
+            if (atOnce && c.comesOn) {
                 ASSERT_TRUE(Sooner([&] { return Framed(x, h->Window).has_value(); })) << what << ": never framed";
                 EXPECT_TRUE(centred()) << what << ": it came on the screen with its frame at " << where();
             }
@@ -730,8 +734,11 @@ TEST_F(UnderWindowManager, TheVersion4FairGalleryIsAWindowOfItsOwn) {
         ASSERT_FALSE(w.contains(onContainer));
         ASSERT_FALSE(c.contains(onGallery));
         x.Press(onContainer);
-        EXPECT_TRUE(Eventually(u, [&] { return above(container->Window, gallery->Window); }))
-            << "the container stays behind the gallery";
+        // Until the program too has seen the container made the active window.
+        EXPECT_TRUE(Eventually(u, [&] {
+            return above(container->Window, gallery->Window) && x.ActiveWindow() == container->Window &&
+                   u.Active() == u.Find<runtime4::MDIForm1>();
+        })) << "the container stays behind the gallery";
         EXPECT_EQ(g->ima.Picture.Source, "fut2.bmp");
         // Back on the gallery: the first picture again, the icons as they were.
         x.Press(onGallery);
