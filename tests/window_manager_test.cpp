@@ -721,9 +721,11 @@ TEST_F(UnderWindowManager, TheVersion4FairGalleryIsAWindowOfItsOwn) {
                    x.Viewable(container->Window);
         })) << "the container went with it, or the gallery came back by itself";
         x.ActivateFromTaskbar(gallery->Window);
-        // Where it was, once the window manager has done showing it come back.
+        // Where it was, once the window manager has done showing it come back,
+        // and the program has seen it made the active window again.
         ASSERT_TRUE(Eventually(u, [&] {
-            return x.WmState(gallery->Window) == 1 && x.Viewable(gallery->Window) && x.Rect(gallery->Window) == placed;
+            return x.WmState(gallery->Window) == 1 && x.Viewable(gallery->Window) &&
+                   x.Rect(gallery->Window) == placed && x.ActiveWindow() == gallery->Window && u.Active() == g;
         })) << "the task bar did not bring it back";
 
         u.Click(*g->v[0]);
