@@ -20,6 +20,8 @@ packages=(
   libgstreamer1.0-dev
   # The windows tell an X11 window manager what Qt does not say for them.
   libxcb1-dev
+  # The window-manager tests press the mouse through the X server, where the window manager sees it.
+  libxcb-xtest0-dev
   libgl-dev libgtest-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-apps

@@ -545,6 +545,27 @@ TEST(Exercises, TheMenusStandInTheMenuBarOnlyWithThePage) {
     });
 }
 
+// A menu opened by its access key comes with its first item highlighted:
+// Return reads that item's exercise.
+TEST(Exercises, AMenuOpenedByItsAccessKeyHighlightsItsFirstItem) {
+    struct Row { char key; Menu Esercizi::*menu; const char* file; };
+    const Row rows[] = {
+        {'A', &Esercizi::matem, "ese2.txt"}, {'O', &Esercizi::calcols, "ese14.txt"}, {'I', &Esercizi::sixty, "ese11.txt"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        Options o;
+        o.DiscFiles.push_back(r.file);
+        RunDorvane([&](User& u) {
+            Esercizi& e = OpenViewer(u);
+            u.Alt(r.key);
+            EXPECT_EQ(u.OpenMenu(), &(e.*r.menu));
+            u.Press(forms::testing::Key::Enter);
+            EXPECT_EQ(u.OpenMenu(), nullptr);
+            EXPECT_EQ(e.text.Text.get(), forms::FromCp1252(ReadAll(std::filesystem::path(DISC_DIR) / r.file)));
+        }, o);
+    }
+}
+
 TEST(Exercises, EachLinkLightsItselfAndResetsTheOtherTwoAndTheRestResetAll) {
     using hover_table::On;
     const Color W = White, B = Blue;

@@ -9,13 +9,16 @@
 #include <QWindow>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +36,7 @@
 #include "editions/runtime4/container.h"
 #include "editions/runtime4/lessons.h"
 #include "editions/runtime4/program.h"
+#include "editions/runtime4/starter.h"
 #include "forms/media.h"
 #include "forms/qt/views.h"
 #include "forms/testing.h"
@@ -155,6 +159,11 @@ public:
         std::free(r);
         return viewable;
     }
+    // The window that the window manager made the active one.
+    xcb_window_t ActiveWindow() {
+        auto v = Property32(root_, Atom("_NET_ACTIVE_WINDOW"));
+        return v.empty() ? XCB_NONE : v[0];
+    }
     // The managed windows, bottom to top.
     std::vector<std::uint32_t> Stacking() { return Property32(root_, Atom("_NET_CLIENT_LIST_STACKING")); }
 
@@ -167,6 +176,11 @@ public:
     }
     void Map(xcb_window_t w) {
         xcb_map_window(c_, w);
+        xcb_flush(c_);
+    }
+    void SetAtoms(xcb_window_t w, xcb_atom_t name, const std::vector<std::uint32_t>& atoms) {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, name, XCB_ATOM_ATOM, 32, std::uint32_t(atoms.size()),
+                            atoms.data());
         xcb_flush(c_);
     }
     void Forget(xcb_atom_t rootProperty) {
@@ -222,6 +236,26 @@ public:
         }
         xcb_flush(c_);
     }
+    // The mouse's left button pressed and released at a point of the screen,
+    // as a real mouse does: the window manager sees it too.
+    void Press(QPoint at) {
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, std::int16_t(at.x()),
+                            std::int16_t(at.y()), 0);
+        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+    }
+    // Where a window stands on the screen, without the frame round it.
+    QRect Rect(xcb_window_t w) {
+        QRect r;
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
+        xcb_translate_coordinates_reply_t* t =
+            xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr);
+        if (g && t) r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+        return r;
+    }
     // The keyboard goes to the window: it becomes the active one.
     void Focus(xcb_window_t w) {
         xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, root_, XCB_CURRENT_TIME);
@@ -252,6 +286,19 @@ bool Eventually(User& u, const std::function<bool()>& holds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+// Watches, while the program takes what the X server sends it, that the
+// condition holds for the whole of the time given. Real time: what the
+// program waits for from a window manager is measured on the real clock.
+bool Throughout(User& u, std::chrono::milliseconds span, const std::function<bool()>& holds) {
+    auto end = std::chrono::steady_clock::now() + span;
+    do {
+        u.Do([] {});
+        if (!holds()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < end);
+    return true;
 }
 
 // The tests of this kind run under openbox, a light window manager of the
@@ -447,8 +494,12 @@ TEST_F(UnderWindowManager, EachPopUpStandsOverItsOpenerWithOnlyTheButtonsItHas) 
          Over<album::Topa, MDIForm1>, true, false, false},
         {"version-4 exercise viewer (dialog frame, menu bar)", runtime4::QuadrivelsProgram,
          Over<runtime4::Esercizi, runtime4::MDIForm1>, true, false, false},
-        {"version-4 fair gallery (sizable, on the task bar, not modal)", runtime4::QuadrivelsProgram,
-         Over<runtime4::FutShow_Image, runtime4::MDIForm1, ShowMode::Modeless>, true, true, true},
+        {"version-4 fair gallery (sizable, on the task bar, not modal: a window of its own)",
+         runtime4::QuadrivelsProgram,
+         [](User& u) -> std::pair<Form*, Form*> {
+             return {Over<runtime4::FutShow_Image, runtime4::MDIForm1, ShowMode::Modeless>(u).first, nullptr};
+         },
+         true, true, true},
         {"preview notice over the start window", preview::PireldaProgram, Over<preview::DEMO, preview::Starter>, true,
          false, false},
         // Windows that nothing opened.
@@ -490,16 +541,21 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
         ASSERT_NE(jokes, nullptr);
         auto popUp = u.Hints(*jokes), container = u.Hints(*u.Find<shell::MDIForm1>());
         ASSERT_TRUE(popUp && container);
-        ASSERT_TRUE(Sooner([&] { return x.WmState(popUp->Window) == 1 && x.WmState(container->Window) == 1; }));
+        // Once the window manager has made it the active window, as the program asked.
+        ASSERT_TRUE(Eventually(u, [&] {
+            return x.WmState(popUp->Window) == 1 && x.WmState(container->Window) == 1 &&
+                   x.ActiveWindow() == popUp->Window;
+        }));
 
         x.Minimise(popUp->Window);
         ASSERT_TRUE(Sooner([&] { return x.WmState(popUp->Window) == 3; })) << "the window manager did not minimise it";
         EXPECT_TRUE(Sooner([&] { return x.WmState(container->Window) == 3; }))
             << "the container stays in view, and takes no click";
-        // The container is on the task bar: the program leaves the two there.
-        for (int turn = 0; turn < 20; ++turn) u.Do([] {});
-        EXPECT_EQ(x.WmState(popUp->Window), 3u);
-        EXPECT_EQ(x.WmState(container->Window), 3u);
+        // The container is on the task bar: the program leaves the two there,
+        // also well after the window manager has done with them.
+        EXPECT_TRUE(Throughout(u, std::chrono::milliseconds(1500), [&] {
+            return x.WmState(popUp->Window) == 3 && x.WmState(container->Window) == 3;
+        })) << "a minimised window came back by itself";
 
         x.ActivateFromTaskbar(container->Window);
         EXPECT_TRUE(Eventually(u, [&] {
@@ -511,6 +567,180 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
 
         u.Click(jokes->Label4);
         EXPECT_EQ(u.Find<shell::Bombe>(), nullptr);
+    });
+}
+
+struct CentreCase {
+    const char* what;
+    std::function<Definition()> program;
+    std::function<Form*(User&)> window;
+    bool comesOn = true;  // the window comes on the screen at the script's step, not at start-up
+};
+
+// The frame that the window manager drew round a window, once it has.
+std::optional<QRectF> Framed(OtherClient& x, xcb_window_t w) {
+    auto extents = x.Property32(w, x.Atom("_NET_FRAME_EXTENTS"));  // left, right, top, bottom
+    if (extents.size() != 4 || x.WmState(w) != 1 || !x.Viewable(w)) return std::nullopt;
+    return QRectF(x.Rect(w).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3])));
+}
+
+// A window of each border kind that the program centres on the screen;
+// `atOnce`: a window that a step of the user brings on the screen stands
+// centred as it comes, before the program has heard of the frame drawn
+// round it.
+void ExpectEachCentredByItsFrame(OtherClient& x, bool atOnce) {
+    const CentreCase cases[] = {
+        {"container (sizable)", shell::DorvaneProgram, [](User& u) -> Form* { return u.Find<shell::MDIForm1>(); },
+         false},
+        {"exit confirmation (tool window)", shell::DorvaneProgram,
+         [](User& u) -> Form* {
+             u.Click(u.Find<shell::Starter>()->Label4);
+             return u.Find<shell::Quit>();
+         }},
+        {"fair gallery (dialog frame)", shell::DorvaneProgram, Open<album::FutShow_Image>},
+        {"gated gallery (sizable tool window)", shell::DorvaneProgram, Open<album::FutShow_Girl>},
+        {"video player (fixed single)", shell::DorvaneProgram, Open<album::Videor>},
+        {"version-4 exercise viewer (dialog frame, menu bar)", runtime4::QuadrivelsProgram, Open<runtime4::Esercizi>},
+        {"version-4 container, enlarged and centred again for the jokes page", runtime4::QuadrivelsProgram,
+         [](User& u) -> Form* {
+             u.Click(u.Find<runtime4::Starter>()->Label3);
+             return u.Find<runtime4::MDIForm1>();
+         },
+         false},
+    };
+    for (const CentreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Options o;
+        o.ScreenWidth = 1024, o.ScreenHeight = 768;  // the X server's
+        forms::testing::Run(c.program(), o, [&](User& u) {
+            const char* what = c.what;
+            Form* f = c.window(u);
+            ASSERT_NE(f, nullptr) << what;
+            auto h = u.Hints(*f);
+            ASSERT_TRUE(h) << what;
+            QRectF framed;
+            auto centred = [&] {
+                std::optional<QRectF> r = Framed(x, h->Window);
+                if (r) framed = *r;
+                return r && std::abs(r->center().x() - 512) <= 1 && std::abs(r->center().y() - 384) <= 1;
+            };
+            auto where = [&] {
+                QRect r = framed.toRect();
+                return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) +
+                       " x " + std::to_string(r.height());
+            };
+            if (atOnce && c.comesOn) {
+                ASSERT_TRUE(Sooner([&] { return Framed(x, h->Window).has_value(); })) << what << ": never framed";
+                EXPECT_TRUE(centred()) << what << ": it came on the screen with its frame at " << where();
+            }
+            EXPECT_TRUE(Eventually(u, centred)) << what << ": the frame stands at " << where();
+            EXPECT_TRUE(Throughout(u, std::chrono::milliseconds(300), centred))
+                << what << ": moved on to " << where();
+        });
+    }
+}
+
+// A window that the program centres on the screen stands centred by the
+// frame that the window manager really draws round it, whatever the border
+// kind, where the frames of the program's own reckoning are larger; asked
+// of the window manager before the window is shown, it stands there at once.
+TEST_F(UnderWindowManager, ACentredWindowsFrameIsCentredOnTheScreen) { ExpectEachCentredByItsFrame(x, true); }
+
+// A window manager that tells the frame only of a window it has taken on:
+// the window is centred once it is shown.
+TEST_F(UnderWindowManager, ACentredWindowsFrameIsCentredWhereItIsToldOnlyOnceShown) {
+    xcb_atom_t supported = x.Atom("_NET_SUPPORTED"), request = x.Atom("_NET_REQUEST_FRAME_EXTENTS");
+    auto atoms = x.Property32(x.Root(), supported);
+    ASSERT_NE(std::find(atoms.begin(), atoms.end(), request), atoms.end()) << "openbox answers no such request";
+    std::erase(atoms, request);
+    x.SetAtoms(x.Root(), supported, atoms);
+    ExpectEachCentredByItsFrame(x, false);
+}
+
+// With no window manager there is no frame: the window's own corner stands
+// where the program placed it.
+TEST(WindowManager, WithNoWindowManagerAWindowStandsWhereTheProgramPlacedIt) {
+    OtherClient x;
+    ASSERT_TRUE(x.Connected());
+    Options o;
+    o.ScreenWidth = 1024, o.ScreenHeight = 768;
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label4);
+        for (Form* f : {static_cast<Form*>(u.Find<shell::MDIForm1>()), static_cast<Form*>(u.Find<shell::Quit>())}) {
+            ASSERT_NE(f, nullptr);
+            auto h = u.Hints(*f);
+            ASSERT_TRUE(h);
+            QPoint placed(int(std::lround(f->Left / 15)), int(std::lround(f->Top / 15)));
+            EXPECT_TRUE(Sooner([&] { return x.Rect(h->Window).topLeft() == placed; }))
+                << f->TypeName() << " stands at " << x.Rect(h->Window).x() << ", " << x.Rect(h->Window).y();
+        }
+    });
+}
+
+// The version-4 build's fair gallery is a window beside the container, on
+// the task bar with buttons of its own: it stands over no window, goes alone
+// when minimised, a click on the container brings the container in front,
+// and back on the gallery its first picture shows again.
+TEST_F(UnderWindowManager, TheVersion4FairGalleryIsAWindowOfItsOwn) {
+    Options o;
+    o.ScreenWidth = 1024, o.ScreenHeight = 768;  // the X server's
+    for (int i = 1; i <= 12; ++i) o.DiscFiles.push_back("fut" + std::to_string(i) + ".bmp");
+    forms::testing::Run(runtime4::QuadrivelsProgram(), o, [&](User& u) {
+        u.Click(u.Find<runtime4::Starter>()->Label2);
+        u.Click(u.Find<runtime4::Disavventure>()->Label2);
+        u.Click(u.Find<runtime4::FutShow1>()->Label1);
+        auto* g = u.Find<runtime4::FutShow_Image>();
+        ASSERT_NE(g, nullptr);
+        auto gallery = u.Hints(*g), container = u.Hints(*u.Find<runtime4::MDIForm1>());
+        ASSERT_TRUE(gallery && container);
+        // Once the window manager has made it the active window, as the program asked.
+        ASSERT_TRUE(Eventually(u, [&] {
+            return x.WmState(gallery->Window) == 1 && x.WmState(container->Window) == 1 &&
+                   x.ActiveWindow() == gallery->Window;
+        }));
+        EXPECT_TRUE(x.Property32(gallery->Window, XCB_ATOM_WM_TRANSIENT_FOR).empty()) << "it stands over a window";
+        auto above = [&](xcb_window_t top, xcb_window_t beneath) {
+            auto stack = x.Stacking();
+            auto at = [&](std::uint32_t w) { return std::find(stack.begin(), stack.end(), w) - stack.begin(); };
+            return at(top) > at(beneath);
+        };
+
+        QRect placed = x.Rect(gallery->Window);
+        x.Minimise(gallery->Window);
+        ASSERT_TRUE(Sooner([&] { return x.WmState(gallery->Window) == 3; })) << "the window manager did not minimise it";
+        EXPECT_TRUE(Throughout(u, std::chrono::milliseconds(1200), [&] {
+            return x.WmState(gallery->Window) == 3 && x.WmState(container->Window) == 1 &&
+                   x.Viewable(container->Window);
+        })) << "the container went with it, or the gallery came back by itself";
+        x.ActivateFromTaskbar(gallery->Window);
+        // Where it was, once the window manager has done showing it come back,
+        // and the program has seen it made the active window again.
+        ASSERT_TRUE(Eventually(u, [&] {
+            return x.WmState(gallery->Window) == 1 && x.Viewable(gallery->Window) &&
+                   x.Rect(gallery->Window) == placed && x.ActiveWindow() == gallery->Window && u.Active() == g;
+        })) << "the task bar did not bring it back";
+
+        u.Click(*g->v[0]);
+        ASSERT_EQ(g->ima.Picture.Source, "fut2.bmp");
+        // A click on the container where the gallery leaves it in sight.
+        QRect c = x.Rect(container->Window), w = x.Rect(gallery->Window);
+        QPoint onContainer = c.bottomRight() - QPoint(10, 10), onGallery = w.topLeft() + QPoint(50, 50);
+        ASSERT_FALSE(w.contains(onContainer));
+        ASSERT_FALSE(c.contains(onGallery));
+        x.Press(onContainer);
+        // Until the program too has seen the container made the active window.
+        EXPECT_TRUE(Eventually(u, [&] {
+            return above(container->Window, gallery->Window) && x.ActiveWindow() == container->Window &&
+                   u.Active() == u.Find<runtime4::MDIForm1>();
+        })) << "the container stays behind the gallery";
+        EXPECT_EQ(g->ima.Picture.Source, "fut2.bmp");
+        // Back on the gallery: the first picture again, the icons as they were.
+        x.Press(onGallery);
+        EXPECT_TRUE(Eventually(u, [&] {
+            return above(gallery->Window, container->Window) && g->ima.Picture.Source == "fut1.bmp";
+        })) << "the gallery shows " << g->ima.Picture.Source;
+        EXPECT_TRUE(g->v[1]->Visible);
+        EXPECT_TRUE(u.ScreenShowsModel(*g));
     });
 }
 

@@ -1,4 +1,5 @@
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <algorithm>
@@ -112,6 +113,14 @@ bool FrameWindow::OpenMenu(char accessKey) {
     for (Menu* m : menuOwner_->Menus()) {
         if (m->Visible && m->Enabled && m->AccessKey() == accessKey) {
             menuBar()->setActiveAction(actions_[m]);
+            // A menu opened from the keyboard highlights its first item, so
+            // that Return runs it.
+            if (auto* menu = actions_[m]->menu<QMenu*>(); menu && menu->isVisible())
+                for (QAction* item : menu->actions())
+                    if (item->isVisible() && item->isEnabled() && !item->isSeparator()) {
+                        menu->setActiveAction(item);
+                        break;
+                    }
             return true;
         }
     }

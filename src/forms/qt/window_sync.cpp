@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "forms/program.h"
@@ -53,8 +56,11 @@ bool Sizable(const Form& f) {
 }
 
 // The window that a pop-up stands over: the one the user worked in when it
-// came, else the container.
+// came, else the container. A window on the task bar that is shown without
+// being modal is a window of its own: it stands over none, goes alone when
+// minimised, and the others may come in front of it.
 QWidget* OpenerOf(Program& p, const Form& f, const QWidget* top) {
+    if (f.ShowInTaskbar && !p.IsModal(f)) return nullptr;
     for (Form* g : {p.Active(), p.ContainerForm()}) {
         if (!g || g == &f || !g->Loaded()) continue;
         QWidget* w = WindowOf(g);
@@ -133,6 +139,39 @@ bool Destroyed(WId id) {
 // with the mouse stays the user's.
 std::map<const Form*, QRect> placedBefore;
 
+// The frame that a window's last placing went by, until the window manager
+// has shown the window with the frame it really draws.
+struct Framing {
+    std::optional<QMargins> by;
+    bool settled = false;
+};
+std::map<const Form*, Framing> framings;
+
+// On an axis where the program centred the window on the screen, by the
+// same arithmetic as CenterForm.
+bool Centred(Twips pos, Twips size, Twips screen) { return pos == (float(screen) - float(size)) / 2.0f; }
+
+// Places a window: its frame's top-left corner at its Left and Top, except
+// on an axis where the program centred it on the screen, where the frame
+// that the window manager really draws round it is centred. Where that
+// frame is not known, the window's own corner goes to Left and Top.
+void Place(const Form& f, QWidget& top, const std::optional<QMargins>& frame) {
+    QPoint at(PxI(f.Left), PxI(f.Top));
+    if (!frame) {
+        top.move(at);
+        return;
+    }
+    ScreenSize screen = Screen();
+    QSize outer = top.size();
+    auto corner = [](int at, Twips pos, Twips size, Twips screen, int framed) {
+        return Centred(pos, size, screen) ? int(std::lround((Px(screen) - framed) / 2.0)) : at;
+    };
+    int x = corner(at.x(), f.Left, f.Width, screen.Width, outer.width() + frame->left() + frame->right());
+    int y = corner(at.y(), f.Top, f.Height, screen.Height, outer.height() + frame->top() + frame->bottom());
+    // The window itself, inside the frame the window manager draws round it.
+    top.setGeometry(QRect(QPoint(x + frame->left(), y + frame->top()), outer));
+}
+
 // Returns whether the window came on the screen at this turn.
 bool SyncForm(Program& p, Form* f, QRect& before) {
     QWidget* top = nullptr;
@@ -179,7 +218,13 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
             else top->setFixedSize(outer);
         }
         QRect placed(PxI(f->Left), PxI(f->Top), client.width(), client.height());
-        if (placed.topLeft() != before.topLeft() || !before.isValid()) top->move(placed.topLeft());
+        if (placed.topLeft() != before.topLeft() || !before.isValid() ||
+            (placed.size() != before.size() && (Centred(f->Left, f->Width, Screen().Width) ||
+                                                Centred(f->Top, f->Height, Screen().Height)))) {
+            Framing& framing = framings[f];
+            framing = {top->isVisible() ? x11::FrameExtents(*top, false) : std::nullopt, false};
+            Place(*f, *top, framing.by);
+        }
         before = placed;
         if (top->windowTitle() != Q(f->Caption)) {
             top->setWindowTitle(Q(f->Caption));
@@ -212,6 +257,13 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
         }
         QWidget* opener = f->Kind() == FormKind::TopLevel ? OpenerOf(p, *f, top) : nullptr;
         if (opener) x11::SetOpener(*top, *opener);
+        if (top) {
+            // Placed by the frame that the window manager will draw round
+            // it, where it tells that before the window is shown.
+            Framing& framing = framings[f];
+            framing = {x11::FrameExtents(*top, true), false};
+            if (framing.by) Place(*f, *top, framing.by);
+        }
         shown->show();
         if (opener) x11::SetOpener(*top, *opener);
         cameOn = true;
@@ -225,6 +277,13 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
         }
     } else if (!visible && shown->isVisible()) {
         shown->hide();
+    } else if (top && visible && !framings[f].settled && top->windowHandle() && top->windowHandle()->isExposed()) {
+        // Shown: placed again if the frame that the window manager really
+        // drew is not the one the placing went by.
+        Framing& framing = framings[f];
+        framing.settled = true;
+        std::optional<QMargins> drawn = x11::FrameExtents(*top, false);
+        if (drawn && drawn != framing.by) Place(*f, *top, framing.by = drawn);
     }
     return cameOn;
 }
@@ -255,6 +314,7 @@ void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void Detach(Form& f) {
     placedBefore.erase(&f);
+    framings.erase(&f);
     if (auto it = Frames().find(&f); it != Frames().end()) {
         it->second->form = nullptr;
         it->second->client->form = nullptr;

@@ -10,10 +10,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <xcb/xcb.h>
 
 namespace forms::qt::x11 {
@@ -100,6 +102,75 @@ void TellDecorations(QWidget& window, bool sizable, bool controlBox, bool minBut
     xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), motif, motif, 32, 5, hints);
     xcb_flush(c);
+}
+
+namespace {
+
+std::optional<QMargins> ReadExtents(xcb_connection_t* c, xcb_window_t id) {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> m;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) == 16) {
+        // Left, right, top, bottom.
+        auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(r);
+    return m;
+}
+
+std::optional<xcb_window_t> Window32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name) {
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    std::optional<xcb_window_t> v;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) == 4)
+        v = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+    std::free(r);
+    return v;
+}
+
+// Whether a window manager runs (its check window names itself) and says
+// that it answers a request for the frame of a window not yet shown.
+bool AnswersFrameRequests(xcb_connection_t* c, xcb_window_t root) {
+    xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    std::optional<xcb_window_t> wm = Window32(c, root, check);
+    if (!wm || Window32(c, *wm, check) != wm) return false;
+    xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool answers = false;
+    if (r && r->format == 32) {
+        auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        for (int i = 0, n = xcb_get_property_value_length(r) / 4; i < n; ++i) answers = answers || atoms[i] == request;
+    }
+    std::free(r);
+    return answers;
+}
+
+}  // namespace
+
+std::optional<QMargins> FrameExtents(QWidget& window, bool ask) {
+    xcb_connection_t* c = Connection();
+    if (!c) return std::nullopt;
+    auto id = xcb_window_t(window.winId());
+    std::optional<QMargins> m = ReadExtents(c, id);
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (m || !ask || !AnswersFrameRequests(c, root)) return m;
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = id;
+    e.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    // A window manager answers at once, or a moment later on a busy machine;
+    // one that has not answered within a second is waited for no longer: the
+    // frame is then read once the window is shown.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (!(m = ReadExtents(c, id)) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return m;
 }
 
 namespace {

@@ -2,8 +2,10 @@
 // What an X11 window manager reads of a top-level window, beyond what Qt
 // tells it, and what the X server tells of the windows that Qt keeps to
 // itself. Each does nothing on any other platform.
+#include <QtCore/QMargins>
 #include <QtGui/qwindowdefs.h>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +23,11 @@ void SetOpener(QWidget& window, QWidget& opener);
 // The frame and buttons that the window manager draws and the functions it
 // offers: only those that the window has.
 void TellDecorations(QWidget& window, bool sizable, bool controlBox, bool minButton, bool maxButton);
+// The frame that the window manager draws round the window, as it tells it
+// (_NET_FRAME_EXTENTS). Before the window is first shown, `ask` asks it of a
+// window manager that answers such a request, and waits a moment for the
+// answer. Nothing where no window manager tells it.
+std::optional<QMargins> FrameExtents(QWidget& window, bool ask);
 
 // Calls back, on the program's thread, when a window was destroyed (by
 // another client, when it is one of the program's top-level windows: the
