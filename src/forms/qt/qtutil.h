@@ -36,6 +36,8 @@ void DrawPicture(QPainter& p, const Picture& pic, const QRectF& target, bool str
 // the dialog itself, opened on a folder; "" when the user cancels it.
 QStringList NameFilters(const std::string& filter);
 std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir);
+// The desktop's message box, with its one button, OK.
+void ShowMessageBox(const std::string& text, MessageIcon icon, const std::string& title);
 
 // The desktop's settings store of a program, read and never written: the file
 // ~/.config/ClassDisc/<program>.conf (under $XDG_CONFIG_HOME where it is set),
