@@ -926,6 +926,60 @@ TEST_F(UnderWindowManager, AToolkitDialogDestroyedByAnotherClientCountsAsClosed)
     }
 }
 
+// The toolkit's windows and the container's menu bar stand in the button
+// face of the program's own windows, on the screen.
+TEST(WindowManager, TheToolkitsDialogsAndTheMenuBarWearTheButtonFace) {
+    struct FaceCase {
+        const char* what;
+        std::function<void(User&)> open;
+        // The window and the part of it that shows the face.
+        std::function<std::pair<WId, QRect>()> where;
+    };
+    // A dialog's strip along its top, where nothing stands on its face.
+    auto dialog = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible()) return std::pair{w->winId(), QRect(0, 0, w->width(), 4)};
+        return std::pair{WId(0), QRect()};
+    };
+    const FaceCase cases[] = {
+        {"a message box", [](User& u) { if (auto* gate = ReachGate(u)) u.Click(gate->Label1); }, dialog},
+        {"the save dialog", [](User& u) { if (auto* viewer = ReachViewer(u)) u.Click(viewer->Label1); }, dialog},
+        {"the container's menu bar", [](User& u) { ReachViewer(u); },
+         [] {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (auto* frame = qobject_cast<QMainWindow*>(w); frame && frame->isVisible() && frame->menuWidget())
+                     return std::pair{w->winId(), frame->menuWidget()->geometry()};
+             return std::pair{WId(0), QRect()};
+         }},
+    };
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::testing::Run(shell::DorvaneProgram(), WithRealDialogs(), [&](User& u) {
+            const char* what = c.what;
+            c.open(u);
+            // The face, and none of the toolkit's own light grey, once it is painted.
+            const QRgb face = qRgb(0xC0, 0xC0, 0xC0), toolkits = qRgb(0xEF, 0xEF, 0xEF);
+            int inFace = 0, inToolkits = 0;
+            EXPECT_TRUE(Eventually(u, [&] {
+                u.Do([&] {
+                    auto [window, part] = c.where();
+                    inFace = inToolkits = 0;
+                    if (!window) return;
+                    QImage screen = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+                    for (int y = part.top(); y <= part.bottom(); ++y)
+                        for (int x = part.left(); x <= part.right(); ++x) {
+                            if (!screen.valid(x, y)) continue;
+                            inFace += screen.pixel(x, y) == face;
+                            inToolkits += screen.pixel(x, y) == toolkits;
+                        }
+                });
+                return inFace > 0 && inToolkits == 0;
+            })) << what << ": " << inFace << " pixels in the button face, " << inToolkits << " in #EFEFEF";
+        });
+    }
+}
+
+
 // The video's window stands on its player's caption bar, covering none of it,
 // by the frame the window manager really drew round the video.
 TEST_F(UnderWindowManager, AVideoStandsJustAbovePlayersCaptionBar) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QPalette>
 #include <QPainter>
 #include <QRectF>
 #include <QSettings>
@@ -24,6 +25,9 @@ inline int PxI(Twips t) { return int(std::lround(double(t) / kTwipsPerPixel)); }
 inline Twips ToTwips(double px) { return Twips(px * kTwipsPerPixel); }
 
 QColor ToQColor(Color c);
+// The face of the toolkit's own windows and bars: the standard scheme's
+// button face, as the program's windows have it.
+QPalette FacePalette();
 QFont ToQFont(const Font& f);
 QCursor CursorOf(MousePointer p, const Picture& icon = {});
 inline QRectF PxRect(const RectT& r) { return {Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height)}; }

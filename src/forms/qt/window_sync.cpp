@@ -304,6 +304,7 @@ int RunDialog(QDialog& dialog) {
     // A handler of a program that is ending opens nothing more.
     if (p.Ending()) return QDialog::Rejected;
     Sync(p);
+    dialog.setPalette(FacePalette());
     dialog.setWindowModality(Qt::ApplicationModal);
     // Over the window the user works in, as the program's own pop-ups stand,
     // so that the window manager minimises and restores the two together.
