@@ -750,8 +750,11 @@ TEST_F(UnderWindowManager, EachToolkitDialogStandsOverTheWindowThatOpenedIt) {
             }
             auto h = u.Hints(*opener);
             ASSERT_TRUE(h) << what;
-            EXPECT_EQ(x.Property32(dialog, XCB_ATOM_WM_TRANSIENT_FOR), std::vector<std::uint32_t>{h->Window})
-                << what << ": stands over another window";
+            std::vector<std::uint32_t> over;
+            EXPECT_TRUE(Eventually(u, [&] {
+                over = x.Property32(dialog, XCB_ATOM_WM_TRANSIENT_FOR);
+                return over == std::vector<std::uint32_t>{h->Window};
+            })) << what << ": stands over " << (over.empty() ? 0u : over[0]) << ", not over " << h->Window;
             Answer(u);
             EXPECT_TRUE(Eventually(u, [&] { return OpenDialog(u) != dialog; })) << what << ": the dialog stays";
         });

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
 #include <utility>
@@ -308,11 +309,10 @@ int RunDialog(QDialog& dialog) {
     dialog.setWindowModality(Qt::ApplicationModal);
     // Over the window the user works in, as the program's own pop-ups stand,
     // so that the window manager minimises and restores the two together.
-    QWidget* opener = OpenerOf(p, nullptr, &dialog);
+    QPointer<QWidget> opener = OpenerOf(p, nullptr, &dialog);
     if (opener) x11::SetOpener(dialog, *opener);
     dialogs.push_back(&dialog);
     dialog.show();
-    if (opener) x11::SetOpener(dialog, *opener);
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         dialog.raise();
         dialog.activateWindow();
@@ -320,6 +320,9 @@ int RunDialog(QDialog& dialog) {
     // The program's own pump, as for its modal windows: a dialog minimised
     // alone comes back as they do, and one destroyed by another client ends.
     while (dialog.isVisible() && !p.Ending()) {
+        // Qt may name its hidden group window in place of the opener after
+        // the dialog is mapped: the opener is named again at every turn.
+        if (opener) x11::SetOpener(dialog, *opener);
         Sync(p);
         ProcessEvents();
         if (!dialog.isVisible() || p.Ending()) break;
