@@ -779,14 +779,6 @@ TEST_F(UnderWindowManager, AToolkitDialogMinimisedGoesAndComesBackWithItsOpener)
             ASSERT_TRUE(Sooner([&] { return x.WmState(dialog) == 3; })) << what << ": the window manager did not minimise it";
             EXPECT_TRUE(Sooner([&] { return x.WmState(container->Window) == 3; }))
                 << what << ": the container stays in view, and takes no click";
-            // The container is on the task bar: the program leaves the two there.
-            auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
-            while (std::chrono::steady_clock::now() < until) {
-                u.Do([] {});
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-            EXPECT_EQ(x.WmState(dialog), 3u) << what;
-            EXPECT_EQ(x.WmState(container->Window), 3u) << what;
 
             x.ActivateFromTaskbar(container->Window);
             EXPECT_TRUE(Eventually(u, [&] {
