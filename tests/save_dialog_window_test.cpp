@@ -19,6 +19,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -32,17 +33,20 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "forms/qt/qtutil.h"
 #include "forms/testing.h"
 #include "in_locale.h"
 #include "lessons/esercizi.h"
+#include "lessons/programma.h"
 #include "shell/programs.h"
+#include "shell/starter.h"
 
 namespace {
 
 using forms::testing::User;
 
-// A plain file with no extension, like /proc/kmsg, on which the test holds a
+// A plain file whose name tells nothing of its kind, like /proc/kmsg (here
+// with an extension that no file type claims, so that the dialog's "All
+// Files (*.*)" lists it), on which the test holds a
 // write lease: the kernel keeps every other open of it waiting until the
 // holder gives the lease up. The holder gives it up as soon as it is asked,
 // noting that someone opened the file, so that a dialog that reads it fails
@@ -90,9 +94,10 @@ bool ReaderWaitsOn(const std::filesystem::path& fifo) {
     return true;
 }
 
-// Types a folder's path into the save dialog's name box, as a user does, so
-// that its list and completion show that folder, then cancels the dialog once
-// the folder is listed. Names the files that the dialog listed.
+// Picks the dialog's first type of file, every file, and types a folder's
+// path into the save dialog's name box, as a user does, so that its list and
+// completion show that folder, then cancels the dialog once the folder is
+// listed. Names the files that the dialog listed.
 struct ListFolderThenCancel {
     QString folder;
     QStringList listed;
@@ -101,7 +106,9 @@ struct ListFolderThenCancel {
         if (!dialog) return;
         auto* model = dialog->findChild<QFileSystemModel*>();
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (!model || !name) return;
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        if (!model || !name || !types) return;
+        QTest::keyClick(types, Qt::Key_Home);
         QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog, [this, model, dialog](const QString& path) {
             if (QDir(path) != QDir(folder)) return;
             QModelIndex dir = model->index(folder);
@@ -113,12 +120,14 @@ struct ListFolderThenCancel {
 };
 
 TEST(SaveDialog, ListsAFolderWithoutReadingItsFiles) {
-    forms::testing::Run(shell::DorvaneProgram(), {}, [](User& u) {
+    forms::testing::Options o;
+    o.RealDialogs = true;
+    forms::testing::Run(shell::DorvaneProgram(), o, [](User& u) {
         const std::filesystem::path folder = u.Dir() / "waiting";
         std::filesystem::create_directory(folder);
-        LeasedFile kmsg(folder / "kmsg");
+        LeasedFile kmsg(folder / "kmsg.q7");
         if (!kmsg.Held()) GTEST_SKIP() << "this file system gives no leases";
-        const std::filesystem::path fifo = folder / "pipe";
+        const std::filesystem::path fifo = folder / "pipe.q7";
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
         // A dialog that opens the FIFO waits for a writer for good: a generous
@@ -137,17 +146,21 @@ TEST(SaveDialog, ListsAFolderWithoutReadingItsFiles) {
             QMetaObject::invokeMethod(qApp, [&] { if (shown) shown->reject(); }, Qt::QueuedConnection);
         });
 
+        // The export of the exercise viewer opens the dialog.
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Image4);
+        u.Click(u.Find<lessons::Esercizi>()->Label1);
         ListFolderThenCancel user{QString::fromStdString(folder.string()), {}};
-        std::string answer = "-";
-        bool pipeWaited = false;
         u.Do([&] {
-            QTimer::singleShot(0, [&] {
-                shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                user();
-            });
-            answer = forms::qt::ShowSaveDialog({"Tutti i file|*", 1}, u.Dir());
-            pipeWaited = ReaderWaitsOn(fifo);
+            shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            user();
         });
+        bool open = shown;
+        for (int i = 0; i < 3000 && open; ++i) {
+            u.Do([&] { open = shown && shown->isVisible(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        bool pipeWaited = ReaderWaitsOn(fifo);
         {
             std::lock_guard lk(m);
             done = true;
@@ -156,10 +169,13 @@ TEST(SaveDialog, ListsAFolderWithoutReadingItsFiles) {
         watchdog.join();
 
         EXPECT_FALSE(rescued) << "the dialog stopped answering";
-        EXPECT_TRUE(user.listed.contains("kmsg")) << "listed: " << user.listed.join(", ").toStdString();
+        EXPECT_FALSE(open) << "the dialog stays open";
+        EXPECT_TRUE(user.listed.contains("kmsg.q7")) << "listed: " << user.listed.join(", ").toStdString();
         EXPECT_FALSE(kmsg.Opened()) << "the dialog opened a file it lists";
         EXPECT_FALSE(pipeWaited) << "the dialog opened a FIFO it lists";
-        EXPECT_EQ(answer, "");
+        // Cancelled, it reports no name: the export says it failed.
+        ASSERT_EQ(u.Messages().size(), 1u);
+        EXPECT_EQ(u.Messages().back().Text, "Si è verificato un piccolo errore, per favore riprovare!!");
     });
 }
 

@@ -6,6 +6,15 @@
 // of the tests' own, where the programs run on Qt's X11 platform, some of
 // them under a real window manager.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -25,6 +34,7 @@
 
 #include "album/galleries.h"
 #include "album/gate.h"
+#include "album/hub.h"
 #include "album/pictures.h"
 #include "album/players.h"
 #include "album/roster.h"
@@ -44,6 +54,8 @@
 #include "insertion-demo/ombrel.h"
 #include "launcher/launcher.h"
 #include "launcher/programs.h"
+#include "lessons/esercizi.h"
+#include "lessons/programma.h"
 #include "player_shelf.h"
 #include "shell/container.h"
 #include "shell/info.h"
@@ -831,6 +843,354 @@ TEST(WindowManager, APopUpMinimisedAloneComesBackWhenTheUserTurnsToTheWindowBene
             })) << "the pop-up stays minimised";
             u.Click(jokes->Label4);
             EXPECT_EQ(u.Find<shell::Bombe>(), nullptr);
+        });
+    }
+}
+
+// --- The toolkit's own windows: the message boxes and the save dialog ---
+
+// The dialog of the toolkit's that the program has open: its X window, or 0.
+xcb_window_t OpenDialog(User& u) {
+    xcb_window_t id = 0;
+    u.Do([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible()) id = xcb_window_t(w->winId());
+    });
+    return id;
+}
+
+// The user presses a button of the open dialog: a message box's OK, the save
+// dialog's Cancel.
+void Answer(User& u) {
+    u.Do([] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            QAbstractButton* button = nullptr;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) button = box->button(QMessageBox::Ok);
+            if (auto* save = qobject_cast<QFileDialog*>(w))
+                if (auto* buttons = save->findChild<QDialogButtonBox*>()) button = buttons->button(QDialogButtonBox::Cancel);
+            if (button) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+    });
+}
+
+Options WithRealDialogs() {
+    Options o;
+    o.RealDialogs = true;
+    return o;
+}
+
+// Main menu, album hub, fair page, "Ragazze...": the gate, inside the container.
+album::Pass* ReachGate(User& u) {
+    u.Click(u.Find<shell::Starter>()->Label2);
+    if (auto* hub = u.Find<album::Disavventure>()) u.Click(hub->Label2);
+    if (auto* fair = u.Find<album::FutShow1>()) u.Click(fair->Label2);
+    return u.Find<album::Pass>();
+}
+
+// Main menu, course index, the exercises icon: the viewer, inside the container.
+lessons::Esercizi* ReachViewer(User& u) {
+    u.Click(u.Find<shell::Starter>()->Label1);
+    if (auto* index = u.Find<lessons::Programma>()) u.Click(index->Image4);
+    return u.Find<lessons::Esercizi>();
+}
+
+Form* Container(User& u) { return u.Find<shell::MDIForm1>(); }
+
+struct DialogCase {
+    const char* what;
+    std::function<Definition()> program;
+    std::function<void(User&)> open;     // the user's steps up to the dialog
+    std::function<Form*(User&)> opener;  // the window the dialog stands over
+    const char* message;                 // the message box's text; null for the save dialog
+};
+
+const DialogCase kDialogs[] = {
+    {"the gate's refusal", shell::DorvaneProgram,
+     [](User& u) {
+         if (auto* gate = ReachGate(u)) u.Click(gate->Label1);
+     },
+     Container, "ACCESSO NEGATO!!"},
+    {"the version-4 gate's consent", runtime4::QuadrivelsProgram,
+     [](User& u) {
+         u.Click(u.Find<runtime4::Starter>()->Label2);
+         if (auto* hub = u.Find<runtime4::Disavventure>()) u.Click(hub->Label2);
+         if (auto* fair = u.Find<runtime4::FutShow1>()) u.Click(fair->Label2);
+         auto* gate = u.Find<runtime4::Pass>();
+         if (!gate) return;
+         u.Do([gate] { gate->RichTextBox1.Text = "7kvetra"; });
+         u.Click(gate->Label1);
+     },
+     [](User& u) -> Form* { return u.Find<runtime4::MDIForm1>(); }, "ACCESSO CONSENTITO... "},
+    {"the export's save dialog", shell::DorvaneProgram,
+     [](User& u) {
+         if (auto* viewer = ReachViewer(u)) u.Click(viewer->Label1);
+     },
+     Container, nullptr},
+    {"the export's error message", shell::DorvaneProgram,
+     [](User& u) {
+         auto* viewer = ReachViewer(u);
+         if (!viewer) return;
+         u.Click(viewer->Label1);
+         Answer(u);  // the save dialog cancelled
+     },
+     Container, "Si è verificato un piccolo errore, per favore riprovare!!"},
+    {"a video player's message, over the player", shell::DorvaneProgram,
+     [](User& u) {
+         u.Do([] {
+             album::DriveLetter = "o";
+             Get<album::Videor>().Show(ShowMode::Modal);
+         });
+     },
+     [](User& u) -> Form* { return u.Find<album::Videor>(); }, " Spiacenti, il programma supporta fino alla lettera N!"},
+    {"the staying launcher's message", launcher::TrelvikProgram,
+     [](User& u) { u.Click(u.Find<launcher::StayingAutorunner>()->Label1); },
+     [](User& u) -> Form* { return u.Find<launcher::StayingAutorunner>(); }, "risproa"},
+    {"the closing launcher's message", launcher::Tarvio4Program,
+     [](User& u) { u.Click(u.Find<launcher::ClosingAutorunner>()->Label1); },
+     [](User& u) -> Form* { return u.Find<launcher::ClosingAutorunner>(); },
+     "Si è verificato un errore, per Favore riprovare!!"},
+};
+
+TEST_F(UnderWindowManager, EachToolkitDialogStandsOverTheWindowThatOpenedIt) {
+    for (const DialogCase& c : kDialogs) {
+        SCOPED_TRACE(c.what);
+        forms::testing::Run(c.program(), WithRealDialogs(), [&](User& u) {
+            const char* what = c.what;
+            c.open(u);
+            Form* opener = c.opener(u);
+            ASSERT_NE(opener, nullptr) << what;
+            xcb_window_t dialog = OpenDialog(u);
+            ASSERT_NE(dialog, 0u) << what << ": no dialog open";
+            if (c.message) {
+                ASSERT_FALSE(u.Messages().empty()) << what;
+                EXPECT_EQ(u.Messages().back().Text, c.message) << what;
+            }
+            auto h = u.Hints(*opener);
+            ASSERT_TRUE(h) << what;
+            std::vector<std::uint32_t> over;
+            EXPECT_TRUE(Eventually(u, [&] {
+                over = x.Property32(dialog, XCB_ATOM_WM_TRANSIENT_FOR);
+                return over == std::vector<std::uint32_t>{h->Window};
+            })) << what << ": stands over " << (over.empty() ? 0u : over[0]) << ", not over " << h->Window;
+            Answer(u);
+            EXPECT_TRUE(Eventually(u, [&] { return OpenDialog(u) != dialog; })) << what << ": the dialog stays";
+        });
+        album::ClearDriveLetter();
+    }
+}
+
+// Openbox minimises a dialog with the window it stands over, and brings the
+// two back together when the user turns to that window on the task bar.
+TEST_F(UnderWindowManager, AToolkitDialogMinimisedGoesAndComesBackWithItsOpener) {
+    for (const DialogCase* c : {&kDialogs[0], &kDialogs[2]}) {
+        SCOPED_TRACE(c->what);
+        forms::testing::Run(c->program(), WithRealDialogs(), [&](User& u) {
+            const char* what = c->what;
+            c->open(u);
+            xcb_window_t dialog = OpenDialog(u);
+            auto container = u.Hints(*Container(u));
+            ASSERT_TRUE(dialog && container) << what;
+            ASSERT_TRUE(Sooner([&] { return x.WmState(dialog) == 1 && x.WmState(container->Window) == 1; })) << what;
+
+            x.Minimise(dialog);
+            ASSERT_TRUE(Sooner([&] { return x.WmState(dialog) == 3; })) << what << ": the window manager did not minimise it";
+            EXPECT_TRUE(Sooner([&] { return x.WmState(container->Window) == 3; }))
+                << what << ": the container stays in view, and takes no click";
+
+            x.ActivateFromTaskbar(container->Window);
+            EXPECT_TRUE(Eventually(u, [&] {
+                return x.WmState(dialog) == 1 && x.Viewable(dialog) && x.Viewable(container->Window);
+            })) << what << ": the dialog did not come back with the container";
+            auto stack = x.Stacking();
+            auto at = [&](std::uint32_t w) { return std::find(stack.begin(), stack.end(), w) - stack.begin(); };
+            EXPECT_GT(at(dialog), at(container->Window)) << what << ": the dialog is beneath the container";
+
+            Answer(u);
+            EXPECT_TRUE(Eventually(u, [&] { return OpenDialog(u) != dialog; })) << what << ": the dialog stays";
+        });
+    }
+}
+
+// A window manager that minimises the dialog alone leaves the container in
+// view: a click on it or a turn to it gives the dialog back.
+TEST(WindowManager, AToolkitDialogMinimisedAloneComesBackWhenTheUserTurnsToTheWindowBeneath) {
+    const TurnCase turns[] = {
+        {"a click on the container", [](OtherClient& x, xcb_window_t w) { x.Click(w); }},
+        {"the container made the active window", [](OtherClient& x, xcb_window_t w) { x.Focus(w); }},
+    };
+    OtherClient x;
+    ASSERT_TRUE(x.Connected());
+    for (const DialogCase* c : {&kDialogs[0], &kDialogs[2]})
+        for (const TurnCase& turn : turns) {
+            SCOPED_TRACE(std::string(c->what) + ", " + turn.how);
+            forms::testing::Run(c->program(), WithRealDialogs(), [&](User& u) {
+                const char* what = c->what;
+                c->open(u);
+                xcb_window_t dialog = OpenDialog(u);
+                auto container = u.Hints(*Container(u));
+                ASSERT_TRUE(dialog && container) << what;
+                ASSERT_TRUE(Sooner([&] { return x.Viewable(dialog); })) << what;
+                x.MinimiseAlone(dialog);
+                ASSERT_TRUE(Sooner([&] { return !x.Viewable(dialog); })) << what;
+                // Nothing gives it back before the user turns to the container.
+                auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+                while (std::chrono::steady_clock::now() < until) {
+                    u.Do([] {});
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                EXPECT_FALSE(x.Viewable(dialog)) << what << ": came back by itself";
+                // The user tries again until the program has seen the dialog go.
+                EXPECT_TRUE(Eventually(u, [&] {
+                    if (x.Viewable(dialog)) return true;
+                    turn.turnTo(x, container->Window);
+                    return false;
+                })) << what << ": the dialog stays minimised";
+                Answer(u);
+                EXPECT_TRUE(Eventually(u, [&] { return OpenDialog(u) != dialog; })) << what << ": the dialog stays";
+            });
+        }
+}
+
+struct DestroyedDialogCase {
+    const char* what;
+    std::function<Definition()> program;
+    std::function<void(User&)> open;
+    // What the program does after, while it goes on; false when it ends.
+    std::function<void(User&, OtherClient&)> after;
+};
+
+// The close box of the window, as the window manager works it.
+void CloseByWindowManager(User& u, OtherClient& x, const Form& f) {
+    auto h = u.Hints(f);
+    ASSERT_TRUE(h);
+    x.Ask(h->Window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2, 0, 0, 0});
+    EXPECT_TRUE(Eventually(u, [&] { return u.Ended(); })) << "the close box does nothing";
+}
+
+TEST_F(UnderWindowManager, AToolkitDialogDestroyedByAnotherClientCountsAsClosed) {
+    const DestroyedDialogCase cases[] = {
+        {"the gate's refusal: the handler clears the box, the back link and the close box work",
+         shell::DorvaneProgram,
+         [](User& u) {
+             auto* gate = ReachGate(u);
+             if (!gate) return;
+             u.Do([gate] { gate->RichTextBox1.Text = "parola"; });
+             u.Click(gate->Label1);
+         },
+         [](User& u, OtherClient& x) {
+             auto* gate = u.Find<album::Pass>();
+             ASSERT_NE(gate, nullptr);
+             EXPECT_EQ(gate->RichTextBox1.Text.get(), "");
+             u.Click(gate->Label4);
+             auto* fair = u.Find<album::FutShow1>();
+             ASSERT_NE(fair, nullptr);
+             EXPECT_TRUE(fair->Visible) << "the back link does nothing";
+             CloseByWindowManager(u, x, *Container(u));
+         }},
+        {"the save dialog: cancelled, the export's error shows, then the back link and the close box work",
+         shell::DorvaneProgram,
+         [](User& u) {
+             if (auto* viewer = ReachViewer(u)) u.Click(viewer->Label1);
+         },
+         [](User& u, OtherClient& x) {
+             EXPECT_TRUE(Eventually(u, [&] { return OpenDialog(u) != 0; })) << "no error message";
+             ASSERT_EQ(u.Messages().size(), 1u);
+             EXPECT_EQ(u.Messages().back().Text, "Si è verificato un piccolo errore, per favore riprovare!!");
+             Answer(u);
+             auto* viewer = u.Find<lessons::Esercizi>();
+             ASSERT_NE(viewer, nullptr);
+             u.Click(viewer->Label4);
+             auto* index = u.Find<lessons::Programma>();
+             ASSERT_NE(index, nullptr);
+             EXPECT_TRUE(index->Visible) << "the back link does nothing";
+             CloseByWindowManager(u, x, *Container(u));
+         }},
+        {"the staying launcher's message: the launcher answers again", launcher::TrelvikProgram,
+         [](User& u) { u.Click(u.Find<launcher::StayingAutorunner>()->Label1); },
+         [](User& u, OtherClient& x) {
+             auto* launcher = u.Find<launcher::StayingAutorunner>();
+             ASSERT_NE(launcher, nullptr);
+             u.Click(launcher->Label1);
+             EXPECT_EQ(u.Messages().size(), 2u) << "the link does nothing";
+             Answer(u);
+             CloseByWindowManager(u, x, *launcher);
+         }},
+        {"the closing launcher's message: the launcher ends", launcher::Tarvio4Program,
+         [](User& u) { u.Click(u.Find<launcher::ClosingAutorunner>()->Label1); }, nullptr},
+    };
+    for (const DestroyedDialogCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::testing::Run(c.program(), WithRealDialogs(), [&](User& u) {
+            const char* what = c.what;
+            c.open(u);
+            xcb_window_t dialog = OpenDialog(u);
+            ASSERT_NE(dialog, 0u) << what;
+            x.Destroy(dialog);
+            EXPECT_TRUE(Eventually(u, [&] { return u.Ended() || OpenDialog(u) != dialog; }))
+                << what << ": the dialog stays open";
+            if (!c.after) {
+                EXPECT_TRUE(Eventually(u, [&] { return u.Ended(); })) << what << ": the program runs on";
+                return;
+            }
+            EXPECT_FALSE(u.Ended()) << what;
+            c.after(u, x);
+        });
+    }
+}
+
+// The toolkit's windows and the container's menu bar stand in the button
+// face of the program's own windows, on the screen.
+TEST(WindowManager, TheToolkitsDialogsAndTheMenuBarWearTheButtonFace) {
+    struct FaceCase {
+        const char* what;
+        std::function<void(User&)> open;
+        // The window and the part of it that shows the face.
+        std::function<std::pair<WId, QRect>()> where;
+    };
+    // A dialog's strip along its top, where nothing stands on its face.
+    auto dialog = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible()) return std::pair{w->winId(), QRect(0, 0, w->width(), 4)};
+        return std::pair{WId(0), QRect()};
+    };
+    const FaceCase cases[] = {
+        {"a message box", [](User& u) { if (auto* gate = ReachGate(u)) u.Click(gate->Label1); }, dialog},
+        {"the save dialog", [](User& u) { if (auto* viewer = ReachViewer(u)) u.Click(viewer->Label1); }, dialog},
+        {"the container's menu bar", [](User& u) { ReachViewer(u); },
+         [] {
+             for (QWidget* w : QApplication::topLevelWidgets())
+                 if (auto* frame = qobject_cast<QMainWindow*>(w); frame && frame->isVisible() && frame->menuWidget())
+                     return std::pair{w->winId(), frame->menuWidget()->geometry()};
+             return std::pair{WId(0), QRect()};
+         }},
+    };
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::testing::Run(shell::DorvaneProgram(), WithRealDialogs(), [&](User& u) {
+            const char* what = c.what;
+            c.open(u);
+            // The face, and none of the toolkit's own light grey, once it is painted.
+            const QRgb face = qRgb(0xC0, 0xC0, 0xC0), toolkits = qRgb(0xEF, 0xEF, 0xEF);
+            int inFace = 0, inToolkits = 0;
+            EXPECT_TRUE(Eventually(u, [&] {
+                u.Do([&] {
+                    auto [window, part] = c.where();
+                    inFace = inToolkits = 0;
+                    if (!window) return;
+                    QImage screen = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+                    for (int y = part.top(); y <= part.bottom(); ++y)
+                        for (int x = part.left(); x <= part.right(); ++x) {
+                            if (!screen.valid(x, y)) continue;
+                            inFace += screen.pixel(x, y) == face;
+                            inToolkits += screen.pixel(x, y) == toolkits;
+                        }
+                });
+                return inFace > 0 && inToolkits == 0;
+            })) << what << ": " << inFace << " pixels in the button face, " << inToolkits << " in #EFEFEF";
         });
     }
 }

@@ -27,6 +27,9 @@ struct Options {
     bool RealSettings = false;  // the desktop's settings store of the program instead
     bool ProgramsStart = true;  // whether starting another program succeeds
     MediaDevices* RealMedia = nullptr;  // real devices that the media commands also go to
+    // The desktop's message boxes and save dialog, on the screen, where the
+    // script answers them, instead of noted messages and set answers.
+    bool RealDialogs = false;
 };
 
 struct Message {

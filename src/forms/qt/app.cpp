@@ -25,6 +25,7 @@
 
 #include "forms/files.h"
 #include "forms/qt/qtutil.h"
+#include "forms/qt/views.h"
 #include "forms/qt/x11.h"
 #include "forms/run.h"
 #include "forms/view.h"
@@ -93,8 +94,23 @@ std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::pa
     dialog.setNameFilters(filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.FilterIndex - 1]);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first().toStdString();
+}
+
+void ShowMessageBox(const std::string& text, MessageIcon icon, const std::string& title) {
+    QMessageBox box;
+    box.setWindowTitle(Q(title));
+    box.setText(Q(text));
+    switch (icon) {
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::None: break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    RunDialog(box);
 }
 
 QApplication* StartApplication(int& argc, char** argv) {
@@ -153,19 +169,7 @@ public:
     }
 
     void MessageBox(const std::string& text, MessageIcon icon, const std::string& title) override {
-        view::Sync(Program::Current());
-        QMessageBox box;
-        box.setWindowTitle(qt::Q(title));
-        box.setText(qt::Q(text));
-        switch (icon) {
-        case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::None: break;
-        }
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
+        qt::ShowMessageBox(text, icon, title);
     }
 
     const std::filesystem::path& CurrentDirectory() override { return dir_; }

@@ -36,6 +36,13 @@ QColor ToQColor(Color c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
+QPalette FacePalette() {
+    QPalette p = QApplication::palette();
+    p.setColor(QPalette::Window, ToQColor(ButtonFace));
+    p.setColor(QPalette::Button, ToQColor(ButtonFace));
+    return p;
+}
+
 QFont ToQFont(const Font& f) {
     const FontSubstitute* sub = &kFonts[3];
     for (const auto& s : kFonts)

@@ -32,7 +32,14 @@ FrameWindow::FrameWindow(Form* f) : form(f) {
     // The menu bar takes the room the old one took, so that the page below
     // it keeps its designed height.
     menuBar()->setFixedHeight(PxI(kMenuBarHeight));
-    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 0px 6px; }"));
+    // In the face of the program's windows, its items too: a style sheet
+    // draws an item's padding in its own colour, not the bar's.
+    menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar { background-color: %1; }"
+                       "QMenuBar::item { padding: 0px 6px; background-color: transparent; }"
+                       "QMenuBar::item:selected, QMenuBar::item:pressed {"
+                       " background-color: palette(highlight); color: palette(highlighted-text); }")
+            .arg(FacePalette().color(QPalette::Window).name()));
     menuBar()->setVisible(false);
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QPalette>
 #include <QPainter>
 #include <QRectF>
 #include <QSettings>
@@ -25,6 +26,9 @@ inline int PxI(Twips t) { return int(std::lround(double(t) / kTwipsPerPixel)); }
 inline Twips ToTwips(double px) { return Twips(px * kTwipsPerPixel); }
 
 QColor ToQColor(Color c);
+// The face of the toolkit's own windows and bars: the standard scheme's
+// button face, as the program's windows have it.
+QPalette FacePalette();
 QFont ToQFont(const Font& f);
 QCursor CursorOf(MousePointer p, const Picture& icon = {});
 inline QRectF PxRect(const RectT& r) { return {Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height)}; }
@@ -45,6 +49,8 @@ QApplication* StartApplication(int& argc, char** argv);
 // the dialog itself, opened on a folder; "" when the user cancels it.
 QStringList NameFilters(const std::string& filter);
 std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir);
+// The desktop's message box, with its one button, OK.
+void ShowMessageBox(const std::string& text, MessageIcon icon, const std::string& title);
 
 // The desktop's settings store of a program, read and never written: the file
 // ~/.config/ClassDisc/<program>.conf (under $XDG_CONFIG_HOME where it is set),

@@ -71,6 +71,7 @@ struct User::Impl : Services {
     }
     void MessageBox(const std::string& text, MessageIcon icon, const std::string& title) override {
         messages.push_back({text, icon, title});
+        if (options.RealDialogs) qt::ShowMessageBox(text, icon, title);
     }
     const std::filesystem::path& CurrentDirectory() override { return dir; }
     void ClipboardClear() override {
@@ -101,6 +102,7 @@ struct User::Impl : Services {
     }
     std::string ShowSave(const SaveRequest& request) override {
         saveRequests.push_back(request);
+        if (options.RealDialogs) return qt::ShowSaveDialog(request, dir);
         if (saveAnswers.empty()) return {};
         std::string a = saveAnswers.front();
         saveAnswers.pop_front();

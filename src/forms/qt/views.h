@@ -107,6 +107,12 @@ QAction* ActionOf(const Menu* m);
 std::map<const Form*, FormView*>& Views();
 std::map<const Form*, FrameWindow*>& Frames();
 
+// Shows one of the toolkit's own dialogs (a message box, the save dialog) as
+// a modal window of the program's, over the window the user works in, and
+// runs the program's pump until it closes; one that another client destroys
+// is rejected. Returns the dialog's result.
+int RunDialog(class QDialog& dialog);
+
 // The view of a loaded window, or null.
 FormView* ViewOf(const Form* f);
 // The top-level Qt window that shows a window (the container's for a page).

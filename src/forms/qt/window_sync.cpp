@@ -1,7 +1,9 @@
 // Keeps the Qt windows in step with the program's windows at every turn of
 // the pump: which are shown, where, how large, with what caption and kind.
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
@@ -55,14 +57,15 @@ bool Sizable(const Form& f) {
     return f.BorderStyle == BorderStyle::Sizable || f.BorderStyle == BorderStyle::SizableToolWindow;
 }
 
-// The window that a pop-up stands over: the one the user worked in when it
-// came, else the container. A window on the task bar that is shown without
-// being modal is a window of its own: it stands over none, goes alone when
-// minimised, and the others may come in front of it.
-QWidget* OpenerOf(Program& p, const Form& f, const QWidget* top) {
-    if (f.ShowInTaskbar && !p.IsModal(f)) return nullptr;
+// The window that a pop-up (or a dialog of the toolkit's, f null) stands
+// over: the one the user worked in when it came, else the container. A window
+// on the task bar that is shown without being modal is a window of its own:
+// it stands over none, goes alone when minimised, and the others may come in
+// front of it.
+QWidget* OpenerOf(Program& p, const Form* f, const QWidget* top) {
+    if (f && f->ShowInTaskbar && !p.IsModal(*f)) return nullptr;
     for (Form* g : {p.Active(), p.ContainerForm()}) {
-        if (!g || g == &f || !g->Loaded()) continue;
+        if (!g || g == f || !g->Loaded()) continue;
         QWidget* w = WindowOf(g);
         if (w && w != top && w->isVisible()) return w;
     }
@@ -82,6 +85,10 @@ std::chrono::steady_clock::time_point turnedAt;
 // beneath it before it minimises that one too: a turn counts once it has
 // stood this long with nothing minimised or restored since.
 constexpr std::chrono::milliseconds kTurnSettles{300};
+
+// The toolkit's dialogs open (message boxes, the save dialog), the last one
+// on top: each is a modal window of the program's as long as it is open.
+std::vector<QDialog*> dialogs;
 
 void GiveBackMinimised(Program& p) {
     // The window that the user turned to, if it is still in view: the turn
@@ -109,13 +116,19 @@ void GiveBackMinimised(Program& p) {
         if (!minimised || f->ShowInTaskbar) reachable = true;
         if (minimised && !(f->ControlBox && f->MinButton)) back.push_back(top);
     }
+    for (QDialog* d : dialogs) {
+        if (!d->isVisible()) continue;
+        if (d->isMinimized()) back.push_back(d);
+        else reachable = true;
+    }
     if (back.empty() || (reachable && !turned)) return;
     for (QWidget* w : back) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    if (Form* a = p.Active())
-        if (QWidget* w = WindowOf(a); w && w->isVisible()) {
-            w->raise();
-            w->activateWindow();
-        }
+    QWidget* top = dialogs.empty() ? nullptr : dialogs.back();
+    if (Form* a = p.Active(); a && !top) top = WindowOf(a);
+    if (top && top->isVisible()) {
+        top->raise();
+        top->activateWindow();
+    }
 }
 
 // A window that another client destroyed is closed, as by its close box,
@@ -123,6 +136,14 @@ void GiveBackMinimised(Program& p) {
 // window gone gives the input back, the container gone ends the program.
 bool Destroyed(WId id) {
     if (!Program::Running()) return false;
+    // A dialog of the toolkit's gone is answered as its way out: a message
+    // box as by its only button, the save dialog as cancelled.
+    for (QDialog* d : dialogs) {
+        if (d->internalWinId() == id) {
+            d->reject();
+            return true;
+        }
+    }
     Program& p = Program::Current();
     for (Form* f : p.LoadedForms()) {
         QWidget* top = f->Kind() == FormKind::Page ? nullptr : WindowOf(f);
@@ -255,7 +276,7 @@ bool SyncForm(Program& p, Form* f, QRect& before) {
             x11::TellDecorations(*top, Sizable(*f) || f->Kind() == FormKind::Container, f->ControlBox, f->MinButton,
                                  f->MaxButton);
         }
-        QWidget* opener = f->Kind() == FormKind::TopLevel ? OpenerOf(p, *f, top) : nullptr;
+        QWidget* opener = f->Kind() == FormKind::TopLevel ? OpenerOf(p, f, top) : nullptr;
         if (opener) x11::SetOpener(*top, *opener);
         if (top) {
             // Placed by the frame that the window manager will draw round
@@ -336,3 +357,41 @@ void Detach(Form& f) {
 }
 
 }  // namespace forms::view
+
+namespace forms::qt {
+
+int RunDialog(QDialog& dialog) {
+    using namespace forms::view;
+    Program& p = Program::Current();
+    // A handler of a program that is ending opens nothing more.
+    if (p.Ending()) return QDialog::Rejected;
+    Sync(p);
+    dialog.setPalette(FacePalette());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // Over the window the user works in, as the program's own pop-ups stand,
+    // so that the window manager minimises and restores the two together.
+    QPointer<QWidget> opener = OpenerOf(p, nullptr, &dialog);
+    if (opener) x11::SetOpener(dialog, *opener);
+    dialogs.push_back(&dialog);
+    dialog.show();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        dialog.raise();
+        dialog.activateWindow();
+    }
+    // The program's own pump, as for its modal windows: a dialog minimised
+    // alone comes back as they do, and one destroyed by another client ends.
+    while (dialog.isVisible() && !p.Ending()) {
+        // Qt may name its hidden group window in place of the opener after
+        // the dialog is mapped: the opener is named again at every turn.
+        if (opener) x11::SetOpener(dialog, *opener);
+        Sync(p);
+        ProcessEvents();
+        if (!dialog.isVisible() || p.Ending()) break;
+        p.Sys().Idle(std::nullopt);
+    }
+    std::erase(dialogs, &dialog);
+    dialog.hide();
+    return dialog.result();
+}
+
+}  // namespace forms::qt
