@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "forms/qt/qtutil.h"
 #include "forms/testing.h"
 #include "in_locale.h"
 #include "lessons/esercizi.h"
@@ -228,6 +229,13 @@ std::map<std::string, Listed> ListOfSaveDialog(User& u, int entries) {
         });
         forms::qt::ShowSaveDialog({lessons::kViewer.exportFilter, 1}, u.Dir());
     });
+    // The dialog runs the program's own pump, which gives the user a turn
+    // while it is open: the list is read once the poll has closed it.
+    bool open = true;
+    for (int i = 0; i < 1500 && open; ++i) {
+        u.Do([&] { open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+        if (open) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return shown;
 }
 
