@@ -253,13 +253,18 @@ void Sync(Program& p) {
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+namespace {
+// The widgets of windows that are unloaded and not yet destroyed, out of sight.
+std::map<const Form*, QWidget*> detached;
+}  // namespace
+
 void Detach(Form& f) {
     placedBefore.erase(&f);
     if (auto it = Frames().find(&f); it != Frames().end()) {
         it->second->form = nullptr;
         it->second->client->form = nullptr;
         it->second->hide();
-        it->second->deleteLater();
+        detached[&f] = it->second;
         Frames().erase(it);
         Views().erase(&f);
         return;
@@ -270,8 +275,19 @@ void Detach(Form& f) {
         v->hide();
         // A page's widget may belong to a container that is going too.
         v->setParent(nullptr);
-        v->deleteLater();
+        detached[&f] = v;
         Views().erase(it);
+    }
+}
+
+void Destroy(Form& f) {
+    Detach(f);
+    // Deleted here and now: a deletion left to Qt's event loop would never
+    // come, since the program runs its own pump and never starts one.
+    if (auto it = detached.find(&f); it != detached.end()) {
+        QWidget* w = it->second;
+        detached.erase(it);
+        delete w;
     }
 }
 
