@@ -196,7 +196,7 @@ void Program::Yield(std::optional<double> maxWait) {
     if (ending_) return;
     CheckActivation();
     if (ending_) return;
-    if (running_ == 0) Sweep();
+    Sweep();
     view::Sync(*this);
     // A handler ran (a window may have closed, a pause may be over): the
     // caller looks again before anything waits.
@@ -238,8 +238,9 @@ void Program::CheckActivation() {
     }
 }
 
-// An unloaded window is destroyed once no pump waits on it: its widgets and
-// its media go with it.
+// An unloaded window is destroyed once no handler of it runs and no pump
+// waits on it, however deep the handlers of other windows that opened it: its
+// widgets and its media go with it.
 void Program::Sweep() {
     std::vector<std::unique_ptr<Form>> done;
     for (auto it = unloaded_.begin(); it != unloaded_.end();) {
