@@ -645,10 +645,11 @@ TEST(WindowManager, AWindowClosedAgainAndAgainLeavesNothingBehind) {
          [](User& u) { u.Close(*u.Find<preview::Bombe>()); }, jokes},
     };
     for (const ClosingCase& c : cases) {
-        SCOPED_TRACE(c.what);
         Options o;
         o.DiscFiles = {"BOMBe.rtf"};
         forms::testing::Run(c.program(), o, [&](User& u) {
+            // On the script's thread, where its failures are reported.
+            SCOPED_TRACE(c.what);
             OtherClient x;
             ASSERT_TRUE(x.Connected());
             const int before = Widgets(u, c.caption).first;
