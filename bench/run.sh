@@ -3,10 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
-cmake --build --preset default --target startup_bench wait_cpu_bench box_load_bench >/dev/null
+cmake --build --preset default --target startup_bench wait_cpu_bench box_load_bench reopen_bench >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 (cd disc && ../build/bench/startup_bench)
 (cd disc && ../build/bench/wait_cpu_bench)
+# The jokes window opened and closed fifty times: what stays behind.
+(cd disc && ../build/bench/reopen_bench 2>&1) | grep -v -e '^QStandardPaths' -e 'This plugin does not support'
 # Long files in the boxes that read them, and the rich-text reader alone; a
 # box that shows only part of a file says so on its own line.
 for case in reader viewer jokes preview-jokes; do

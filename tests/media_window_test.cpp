@@ -18,10 +18,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "album/hub.h"
 #include "album/players.h"
+#include "album/roster.h"
 #include "forms/media.h"
 #include "forms/testing.h"
 #include "player_shelf.h"
+#include "shell/programs.h"
+#include "shell/starter.h"
 
 namespace {
 
@@ -195,6 +199,37 @@ TEST_F(RealMedia, AVideoStillPlayingGoesWhenItsWindowUnloads) {
     });
     // The program's end lets every device go.
     EXPECT_EQ(media.Held(), 0);
+}
+
+// The sound player opens from the roster, which opens from the album hub:
+// the player's back link ends its sound at once, while the roster and the
+// hub's handler that opened it still wait beneath, and the next opening plays
+// alone.
+TEST_F(RealMedia, TheSoundGoesWithItsPlayerHoweverDeepItWasOpened) {
+    MediaDevices media(Sound::Output);
+    media.SetLoadLimit(kLoadLimit);
+    forms::testing::Run(shell::DorvaneProgram(), OnTheDisc(media), [&](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label3);
+        auto* roster = u.Find<album::alunni>();
+        ASSERT_NE(roster, nullptr);
+        u.Click(roster->Label12);  // Pernozzi Sirolfo
+        for (int opening = 1; opening <= 3; ++opening) {
+            SCOPED_TRACE("opening " + std::to_string(opening));
+            u.Click(roster->mnm);
+            auto* player = u.Find<Auders1>();
+            ASSERT_NE(player, nullptr);
+            const MMControl* control = &player->MMControl1;
+            u.Click(player->go);
+            ASSERT_TRUE(Within(u, 60, [&] { return media.State(*control).Mode == DeviceMode::Playing; }));
+            EXPECT_EQ(media.Held(), 1) << "an earlier opening's sound still plays";
+
+            u.Click(player->Label4);
+            EXPECT_EQ(u.Active(), roster);
+            EXPECT_EQ(media.Held(), 0);
+            EXPECT_EQ(StateOf(u, media, *control).Mode, DeviceMode::NotOpen);
+        }
+    });
 }
 
 struct BadFile {

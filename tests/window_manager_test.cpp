@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -175,6 +176,30 @@ public:
     xcb_window_t ActiveWindow() {
         auto v = Property32(root_, Atom("_NET_ACTIVE_WINDOW"));
         return v.empty() ? XCB_NONE : v[0];
+    }
+    // The windows of the whole tree, at any depth, named so (WM_NAME or
+    // _NET_WM_NAME), mapped or not.
+    int WindowsNamed(const std::string& name, xcb_window_t under = 0) {
+        if (!under) under = root_;
+        int n = 0;
+        xcb_query_tree_reply_t* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, under), nullptr);
+        if (!r) return 0;
+        xcb_window_t* children = xcb_query_tree_children(r);
+        for (int i = 0; i < xcb_query_tree_children_length(r); ++i) {
+            if (Text(children[i], XCB_ATOM_WM_NAME) == name || Text(children[i], Atom("_NET_WM_NAME")) == name) ++n;
+            n += WindowsNamed(name, children[i]);
+        }
+        std::free(r);
+        return n;
+    }
+    std::string Text(xcb_window_t w, xcb_atom_t name) {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+        std::string text;
+        if (r && r->format == 8)
+            text.assign(static_cast<const char*>(xcb_get_property_value(r)), std::size_t(xcb_get_property_value_length(r)));
+        std::free(r);
+        return text;
     }
     // The managed windows, bottom to top.
     std::vector<std::uint32_t> Stacking() { return Property32(root_, Atom("_NET_CLIENT_LIST_STACKING")); }
@@ -806,6 +831,73 @@ TEST_F(UnderWindowManager, AWindowDestroyedByAnotherClientClosesAsByItsCloseBox)
             // The main menu takes the user's clicks again.
             u.Click(u.Find<shell::Starter>()->Label4);
             EXPECT_NE(u.Find<shell::Quit>(), nullptr);
+        });
+    }
+}
+
+// A window opened and closed again and again, as a user does: each closing
+// takes its window off the X server and its widgets out of the toolkit, while
+// the program runs on.
+struct ClosingCase {
+    const char* what;
+    std::function<Definition()> program;
+    std::function<void(User&)> open;
+    std::function<void(User&)> close;
+    const char* caption;
+};
+
+// The widgets of the toolkit: how many, and how many stand in a window
+// captioned so. The toolkit's own widget for the screen, which it makes when
+// it first needs it and keeps, is not the program's.
+std::pair<int, int> Widgets(User& u, const char* caption) {
+    std::pair<int, int> n;
+    u.Do([&] {
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (w->windowType() == Qt::Desktop) continue;
+            ++n.first;
+            n.second += w->window()->windowTitle() == QString::fromUtf8(caption);
+        }
+    });
+    return n;
+}
+
+TEST(WindowManager, AWindowClosedAgainAndAgainLeavesNothingBehind) {
+    const char* jokes = "Le Bombe e le Cavolate di Tutto l'anno....";
+    const ClosingCase cases[] = {
+        {"the jokes window, by its back link", shell::DorvaneProgram,
+         [](User& u) { u.Click(u.Find<shell::Starter>()->Label3); },
+         [](User& u) { u.Click(u.Find<shell::Bombe>()->Label4); }, jokes},
+        {"the exit confirmation, left with \"Uhm, Forse rimango...\"", shell::DorvaneProgram,
+         [](User& u) { u.Click(u.Find<shell::Starter>()->Label4); },
+         [](User& u) { u.Click(u.Find<shell::Quit>()->Label1); }, "Richiesta di Uscita...."},
+        {"the preview's jokes window, by its back link", preview::PireldaProgram,
+         [](User& u) { u.Click(u.Find<preview::Starter>()->Label3); },
+         [](User& u) { u.Click(u.Find<preview::Bombe>()->Label4); }, jokes},
+        {"the preview's jokes window, by its close box", preview::PireldaProgram,
+         [](User& u) { u.Click(u.Find<preview::Starter>()->Label3); },
+         [](User& u) { u.Close(*u.Find<preview::Bombe>()); }, jokes},
+    };
+    for (const ClosingCase& c : cases) {
+        Options o;
+        o.DiscFiles = {"BOMBe.rtf"};
+        forms::testing::Run(c.program(), o, [&](User& u) {
+            // On the script's thread, where its failures are reported.
+            SCOPED_TRACE(c.what);
+            OtherClient x;
+            ASSERT_TRUE(x.Connected());
+            const int before = Widgets(u, c.caption).first;
+            for (int round = 1; round <= 10; ++round) {
+                SCOPED_TRACE("round " + std::to_string(round));
+                c.open(u);
+                ASSERT_TRUE(Eventually(u, [&] { return x.WindowsNamed(c.caption) == 1; }));
+                c.close(u);
+                EXPECT_TRUE(Eventually(u, [&] { return x.WindowsNamed(c.caption) == 0; }))
+                    << x.WindowsNamed(c.caption) << " windows left on the X server";
+                auto [all, of] = Widgets(u, c.caption);
+                EXPECT_EQ(of, 0);
+                EXPECT_EQ(all, before);
+            }
+            EXPECT_FALSE(u.Ended());
         });
     }
 }

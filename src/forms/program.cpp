@@ -35,7 +35,11 @@ Program::Program(Definition def, forms::Services& services)
 
 Program::~Program() {
     ending_ = true;
+    // Every widget leaves its parent before any is deleted: a page's belongs
+    // to the container's.
     for (auto& f : instances_) view::Detach(*f.second);
+    for (auto& f : instances_) view::Destroy(*f.second);
+    for (auto& f : unloaded_) view::Destroy(*f);
     instances_.clear();
     unloaded_.clear();
     if (current == this) current = nullptr;
@@ -192,7 +196,7 @@ void Program::Yield(std::optional<double> maxWait) {
     if (ending_) return;
     CheckActivation();
     if (ending_) return;
-    if (running_ == 0) Sweep();
+    Sweep();
     view::Sync(*this);
     // A handler ran (a window may have closed, a pause may be over): the
     // caller looks again before anything waits.
@@ -234,8 +238,23 @@ void Program::CheckActivation() {
     }
 }
 
+// An unloaded window is destroyed once no handler of it runs and no pump
+// waits on it, however deep the handlers of other windows that opened it: its
+// widgets and its media go with it.
 void Program::Sweep() {
-    std::erase_if(unloaded_, [](const std::unique_ptr<Form>& f) { return f->running_ == 0; });
+    std::vector<std::unique_ptr<Form>> done;
+    for (auto it = unloaded_.begin(); it != unloaded_.end();) {
+        if ((*it)->running_ == 0 && !IsModal(**it)) {
+            done.push_back(std::move(*it));
+            it = unloaded_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& f : done) {
+        view::Destroy(*f);
+        f.reset();
+    }
 }
 
 void DoEvents() {

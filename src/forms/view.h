@@ -8,7 +8,12 @@ namespace view {
 void Sync(Program& program);
 // Delivers every pending event, without waiting.
 void ProcessEvents();
-// The window is gone: its widgets go, and nothing of it is read again.
+// The window is unloaded: it leaves the screen at once, and nothing of it is
+// read again.
 void Detach(Form& form);
+// The window is destroyed: its widgets go, and its window leaves the X server.
+// Only once no handler of it runs, since it may have been unloaded from
+// inside one of its widgets' own events.
+void Destroy(Form& form);
 }  // namespace view
 }  // namespace forms

@@ -721,7 +721,6 @@ void Run(const Definition& def, const Options& options, const std::function<void
         }
         scriptThread.join();
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::error_code ec;
     std::filesystem::remove_all(impl.dir, ec);
 }

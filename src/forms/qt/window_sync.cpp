@@ -333,6 +333,11 @@ void Sync(Program& p) {
 
 void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+namespace {
+// The widgets of windows that are unloaded and not yet destroyed, out of sight.
+std::map<const Form*, QWidget*> detached;
+}  // namespace
+
 void Detach(Form& f) {
     placedBefore.erase(&f);
     framings.erase(&f);
@@ -340,7 +345,7 @@ void Detach(Form& f) {
         it->second->form = nullptr;
         it->second->client->form = nullptr;
         it->second->hide();
-        it->second->deleteLater();
+        detached[&f] = it->second;
         Frames().erase(it);
         Views().erase(&f);
         return;
@@ -351,8 +356,19 @@ void Detach(Form& f) {
         v->hide();
         // A page's widget may belong to a container that is going too.
         v->setParent(nullptr);
-        v->deleteLater();
+        detached[&f] = v;
         Views().erase(it);
+    }
+}
+
+void Destroy(Form& f) {
+    Detach(f);
+    // Deleted here and now: a deletion left to Qt's event loop would never
+    // come, since the program runs its own pump and never starts one.
+    if (auto it = detached.find(&f); it != detached.end()) {
+        QWidget* w = it->second;
+        detached.erase(it);
+        delete w;
     }
 }
 
