@@ -446,8 +446,7 @@ TEST_F(SoundServer, AFilmsSoundIsHeardWhileItPlaysAndStopsWithItsWindow) {
 // The sound player opened as the user opens it, from the roster, itself a
 // pop-up of the album: its window closes inside the handlers of the two
 // windows beneath, which go on waiting.
-// Disabled until a window's media go when it unloads, however deep the handlers that opened it.
-TEST_F(SoundServer, DISABLED_TheSoundFromTheRosterStopsWithItsWindow) {
+TEST_F(SoundServer, TheSoundFromTheRosterStopsWithItsWindow) {
     HeardUntilItsWindowCloses({"from the roster", Dorvane, ToneAsTheSound,
                                [](User& u) -> const Label* {
                                    u.Click(u.Find<shell::Starter>()->Label2);
