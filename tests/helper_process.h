@@ -21,6 +21,7 @@ struct Streams {
     int err = -1;   // where its errors go, else nowhere
     // Its whole environment, "NAME=value" each, else this process's.
     std::vector<std::string> env = {};
+    const char* dir = nullptr;  // the folder it runs in, else this process's
 };
 
 // A helper program that ends with this process, even when a test aborts,
@@ -39,6 +40,7 @@ inline pid_t Spawn(const std::vector<std::string>& args, const Streams& s = {}) 
     if (pid != 0) return pid;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
+    if (s.dir && chdir(s.dir) != 0) _exit(127);
     int null = open("/dev/null", O_RDWR);
     dup2(null, 0);
     dup2(s.out >= 0 ? s.out : null, 1);
@@ -82,6 +84,25 @@ inline std::string Output(const std::vector<std::string>& args, bool* ok = nullp
     bool ended = pid > 0 && waitpid(pid, &status, 0) == pid;
     if (ok) *ok = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return out;
+}
+
+// An X server for this process alone: Xvfb picks a free display itself and
+// says which, so that tests running side by side never meet. Sets DISPLAY to
+// it; false where it did not start.
+inline bool StartXvfb(pid_t& pid) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-noreset", "-screen", "0",
+                 "1024x768x24"},
+                {.keep = fds[1]});
+    close(fds[1]);
+    std::string display;
+    char ch;
+    while (pid > 0 && read(fds[0], &ch, 1) == 1 && ch != '\n') display += ch;
+    close(fds[0]);
+    if (display.empty()) return false;
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    return true;
 }
 
 // Whether a program of that name is on the PATH.

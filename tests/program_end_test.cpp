@@ -6,8 +6,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -25,6 +23,7 @@
 #include <vector>
 
 #include "forms/codepage.h"
+#include "helper_process.h"
 
 namespace {
 
@@ -32,40 +31,8 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A program of the test's, whose output goes nowhere and which ends with
-// this process, even when a test aborts. `keep` is a descriptor it inherits.
-pid_t Spawn(const std::vector<std::string>& args, const char* dir = nullptr, int keep = -1) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t parent = getpid();
-    pid_t pid = fork();
-    if (pid != 0) return pid;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(127);
-    if (dir && chdir(dir) != 0) _exit(127);
-    int null = open("/dev/null", O_RDWR);
-    dup2(null, 0);
-    dup2(null, 1);
-    dup2(null, 2);
-    for (int fd = 3; fd < 1024; ++fd)
-        if (fd != keep) close(fd);
-    execvp(argv[0], argv.data());
-    _exit(127);
-}
-
-// Ends a program that is still running: a few seconds to go, then killed.
-void Stop(pid_t& pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 250 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    pid = -1;
-}
+using helper_process::Spawn;
+using helper_process::Stop;
 
 // xdotool's clicks and keys, as the user's hand gives them.
 bool Hand(const std::vector<std::string>& args) {
@@ -80,18 +47,7 @@ bool Hand(const std::vector<std::string>& args) {
 class VirtualX : public ::testing::Environment {
 public:
     void SetUp() override {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-noreset", "-screen", "0", "1024x768x24"},
-                     nullptr, fds[1]);
-        ASSERT_GE(pid_, 0);
-        close(fds[1]);
-        std::string display;
-        char ch;
-        while (read(fds[0], &ch, 1) == 1 && ch != '\n') display += ch;
-        close(fds[0]);
-        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-        setenv("DISPLAY", (":" + display).c_str(), 1);
+        ASSERT_TRUE(helper_process::StartXvfb(pid_)) << "Xvfb did not start";
         // The programs run on the X server, whatever the tests around ask for.
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
@@ -306,7 +262,7 @@ TEST(ProgramEnd, TheCopiedTextGoesToTheClipboardManagerAndNothingElseHoldsTheEnd
         Desktop desk;
         ASSERT_TRUE(desk.Connected());
         if (c.manager != Manager::None) desk.ManageClipboard(c.manager == Manager::Answering);
-        pid_t program = Spawn({DORVANE}, DISC_DIR);
+        pid_t program = Spawn({DORVANE}, {.dir = DISC_DIR});
         ASSERT_GT(program, 0);
         xcb_window_t container = XCB_NONE;
         // A busy machine may take a while to start it.

@@ -80,18 +80,7 @@ using helper_process::Stop;
 class VirtualX : public ::testing::Environment {
 public:
     void SetUp() override {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
-                     {.keep = fds[1]});
-        ASSERT_GE(pid_, 0);
-        close(fds[1]);
-        std::string display;
-        char ch;
-        while (read(fds[0], &ch, 1) == 1 && ch != '\n') display += ch;
-        close(fds[0]);
-        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-        setenv("DISPLAY", (":" + display).c_str(), 1);
+        ASSERT_TRUE(helper_process::StartXvfb(pid_)) << "Xvfb did not start";
         setenv("FORMS_TEST_PLATFORM", "xcb", 1);
     }
     void TearDown() override { Stop(pid_); }
