@@ -15,24 +15,11 @@
 #include "shell/info.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
+#include "resident.h"
 
 namespace {
 
 using forms::testing::User;
-
-long ResidentKiB() {
-    std::ifstream in("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (in >> key) {
-        if (key == "VmRSS:") {
-            in >> value;
-            return value;
-        }
-        in.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
 
 struct Case {
     const char* name;

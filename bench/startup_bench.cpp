@@ -11,6 +11,7 @@
 #include "forms/qt/views.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
+#include "resident.h"
 
 namespace {
 
@@ -22,20 +23,6 @@ public:
         return false;
     }
 };
-
-long ResidentKiB() {
-    std::ifstream in("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (in >> key) {
-        if (key == "VmRSS:") {
-            in >> value;
-            return value;
-        }
-        in.ignore(1 << 10, '\n');
-    }
-    return 0;
-}
 
 // Stand-in services: the real clock is not needed to reach the first paint.
 class Quiet : public forms::Services {
