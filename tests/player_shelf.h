@@ -11,6 +11,7 @@
 #include "forms/testing.h"
 #include "shell/container.h"
 #include "shell/conventions.h"
+#include "shell/programs.h"
 
 namespace player_shelf {
 
@@ -64,6 +65,16 @@ inline Definition ShelfProgram() {
     d.Setup = [](Program&) { album::ClearDriveLetter(); };
     d.LoadContainer = []() -> Form& { return Get<PlayerDesk>(); };
     d.Start = [] { Get<PlayerShelf>().Show(); };
+    return d;
+}
+
+// The main program, starting without a drive letter as a program of its own would.
+inline Definition Dorvane() {
+    Definition d = shell::DorvaneProgram();
+    d.Setup = [setup = d.Setup](Program& p) {
+        album::ClearDriveLetter();
+        if (setup) setup(p);
+    };
     return d;
 }
 

@@ -33,18 +33,9 @@ using album::videor4;
 using forms::testing::Options;
 using forms::testing::User;
 using player_shelf::Open;
+using player_shelf::Dorvane;
 using player_shelf::PlayerShelf;
 using player_shelf::ShelfProgram;
-
-// The main program, starting without a drive letter as a program of its own would.
-Definition Dorvane() {
-    Definition d = shell::DorvaneProgram();
-    d.Setup = [setup = d.Setup](Program& p) {
-        album::ClearDriveLetter();
-        if (setup) setup(p);
-    };
-    return d;
-}
 
 // Tests of other windows may open the players after ours: leave no letter behind.
 class Players : public ::testing::Test {

@@ -40,6 +40,7 @@ using helper_process::Output;
 using helper_process::Spawn;
 using helper_process::Stop;
 using player_shelf::PlayerShelf;
+using player_shelf::Dorvane;
 using player_shelf::Within;
 
 // What the null sink plays, as the recorder takes it.
@@ -308,16 +309,6 @@ protected:
     void SetUp() override { PulseServer::Require(); }
     void TearDown() override { album::ClearDriveLetter(); }
 };
-
-// The main program, starting without a drive letter as a program of its own would.
-Definition Dorvane() {
-    Definition d = shell::DorvaneProgram();
-    d.Setup = [setup = d.Setup](Program& p) {
-        album::ClearDriveLetter();
-        if (setup) setup(p);
-    };
-    return d;
-}
 
 // The sound player plays the disc's sound to the server once, at the file's
 // own level, to its end, and lets the server go once its window closes.
