@@ -203,7 +203,7 @@ private:
             std::optional<std::string> value;
             if (p && p->type != Atom("INCR"))
                 value = std::string(static_cast<const char*>(xcb_get_property_value(p)),
-                                    std::size_t(xcb_get_property_value_length(p)) * (p->format / 8));
+                                    std::size_t(xcb_get_property_value_length(p)));  // in bytes
             std::free(p);
             return value;
         }
