@@ -357,6 +357,14 @@ protected:
     }
     void TearDown() override { Stop(pid_); }
 
+    // Once the window manager has made `window` the active one, as the
+    // program asked, with the container in view beneath it.
+    bool ActiveOverItsContainer(User& u, xcb_window_t window, xcb_window_t container) {
+        return Eventually(u, [&] {
+            return x.WmState(window) == 1 && x.WmState(container) == 1 && x.ActiveWindow() == window;
+        });
+    }
+
     OtherClient x;
 
 private:
@@ -567,11 +575,7 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
         ASSERT_NE(jokes, nullptr);
         auto popUp = u.Hints(*jokes), container = u.Hints(*u.Find<shell::MDIForm1>());
         ASSERT_TRUE(popUp && container);
-        // Once the window manager has made it the active window, as the program asked.
-        ASSERT_TRUE(Eventually(u, [&] {
-            return x.WmState(popUp->Window) == 1 && x.WmState(container->Window) == 1 &&
-                   x.ActiveWindow() == popUp->Window;
-        }));
+        ASSERT_TRUE(ActiveOverItsContainer(u, popUp->Window, container->Window));
 
         x.Minimise(popUp->Window);
         ASSERT_TRUE(Sooner([&] { return x.WmState(popUp->Window) == 3; })) << "the window manager did not minimise it";
@@ -719,11 +723,7 @@ TEST_F(UnderWindowManager, TheVersion4FairGalleryIsAWindowOfItsOwn) {
         ASSERT_NE(g, nullptr);
         auto gallery = u.Hints(*g), container = u.Hints(*u.Find<runtime4::MDIForm1>());
         ASSERT_TRUE(gallery && container);
-        // Once the window manager has made it the active window, as the program asked.
-        ASSERT_TRUE(Eventually(u, [&] {
-            return x.WmState(gallery->Window) == 1 && x.WmState(container->Window) == 1 &&
-                   x.ActiveWindow() == gallery->Window;
-        }));
+        ASSERT_TRUE(ActiveOverItsContainer(u, gallery->Window, container->Window));
         EXPECT_TRUE(x.Property32(gallery->Window, XCB_ATOM_WM_TRANSIENT_FOR).empty()) << "it stands over a window";
         auto above = [&](xcb_window_t top, xcb_window_t beneath) {
             auto stack = x.Stacking();
