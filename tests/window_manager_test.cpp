@@ -896,16 +896,18 @@ struct TurnCase {
     std::function<void(OtherClient&, xcb_window_t)> turnTo;
 };
 
-// A window manager that minimises the pop-up alone leaves the container in
-// view, where a click or the focus finds the program waiting for the pop-up.
-TEST(WindowManager, APopUpMinimisedAloneComesBackWhenTheUserTurnsToTheWindowBeneath) {
-    const TurnCase cases[] = {
+// What the user does to the window beneath: clicks it, or turns to it.
+const TurnCase kTurns[] = {
         {"a click on the container", [](OtherClient& x, xcb_window_t w) { x.Click(w); }},
         {"the container made the active window", [](OtherClient& x, xcb_window_t w) { x.Focus(w); }},
     };
+
+// A window manager that minimises the pop-up alone leaves the container in
+// view, where a click or the focus finds the program waiting for the pop-up.
+TEST(WindowManager, APopUpMinimisedAloneComesBackWhenTheUserTurnsToTheWindowBeneath) {
     OtherClient x;
     ASSERT_TRUE(x.Connected());
-    for (const TurnCase& c : cases) {
+    for (const TurnCase& c : kTurns) {
         SCOPED_TRACE(c.how);
         forms::testing::Run(shell::DorvaneProgram(), {}, [&](User& u) {
             u.Click(u.Find<shell::Starter>()->Label3);
@@ -1099,14 +1101,10 @@ TEST_F(UnderWindowManager, AToolkitDialogMinimisedGoesAndComesBackWithItsOpener)
 // A window manager that minimises the dialog alone leaves the container in
 // view: a click on it or a turn to it gives the dialog back.
 TEST(WindowManager, AToolkitDialogMinimisedAloneComesBackWhenTheUserTurnsToTheWindowBeneath) {
-    const TurnCase turns[] = {
-        {"a click on the container", [](OtherClient& x, xcb_window_t w) { x.Click(w); }},
-        {"the container made the active window", [](OtherClient& x, xcb_window_t w) { x.Focus(w); }},
-    };
     OtherClient x;
     ASSERT_TRUE(x.Connected());
     for (const DialogCase* c : {&kDialogs[0], &kDialogs[2]})
-        for (const TurnCase& turn : turns) {
+        for (const TurnCase& turn : kTurns) {
             SCOPED_TRACE(std::string(c->what) + ", " + turn.how);
             forms::testing::Run(c->program(), WithRealDialogs(), [&](User& u) {
                 const char* what = c->what;
