@@ -120,6 +120,14 @@ const std::vector<Case>& Cases() {
       {"NonBreakingSpaceAndOptionalHyphen", "{\\rtf1 a\\~b\\-c\\_d}", "a\u00A0bc\u2011d", 1, {}},
       {"TypographicWords", "{\\rtf1 \\ldblquote a\\rdblquote\\emdash\\lquote b\\rquote\\bullet}",
        "“a”—‘b’•", 1, {}},
+      {"UnicodePairIsOneCharacter", "{\\rtf1 \\u-10179?\\u-8704?x}", "\U0001F600x", 1, {}},
+      {"UnicodePairInPositiveNumbersWithoutFallback", "{\\rtf1\\uc0\\u55357\\u56832 x}", "\U0001F600x", 1, {}},
+      {"UnicodePairWithLongerFallbacks", "{\\rtf1\\uc2\\u-10179\\'3f\\'3f\\u-8704??x}", "\U0001F600x", 1, {}},
+      {"UnicodePairKeepsTheFormatOfItsSecondHalf", "{\\rtf1 a\\u-10179?\\b\\u-8704?}", "a\U0001F600", 1,
+       {{"a", kDefault}, {"\U0001F600", {.bold = true}}}},
+      {"UnicodeHalvesWithoutTheirPartner",
+       "{\\rtf1 \\u-8704?a\\u-10179?b\\u-8704?\\u-10179?\\par\\u-10179?{\\u-8704?}\\u-10179?}",
+       "\uFFFDa\uFFFDb\uFFFD\uFFFD\n\uFFFD\uFFFD\uFFFD", 2, {}},
       {"ControlBytesDropped", "{\\rtf1 a\x01\\'00\\'0a\\u7?b\tc}", "ab\tc", 1, {}},
 
       // Paragraph structure.

@@ -118,6 +118,7 @@ class Parser {
         TextByte(static_cast<unsigned char>(c));
       }
     }
+    EndHalf();
     Flush();
     if (!paragraph_.runs.empty()) {
       ApplyPara();
@@ -128,6 +129,7 @@ class Parser {
 
  private:
   void OpenGroup() {
+    EndHalf();
     if (saved_.size() < kMaxDepth) {
       saved_.push_back(cur_);
     } else {
@@ -137,6 +139,7 @@ class Parser {
 
   // Returns false once the outermost group has closed.
   bool CloseGroup() {
+    EndHalf();
     if (cur_.destination == Destination::FontTable) CommitFont();
     if (overflow_ > 0) {
       --overflow_;
@@ -236,7 +239,7 @@ class Parser {
       return;
     }
     if (word == "u") {
-      PutText(UnicodeFromParam(param));
+      PutUnicode(UnicodeFromParam(param));
       fallbackLeft_ = cur_.unicodeSkip;
       return;
     }
@@ -337,8 +340,34 @@ class Parser {
   static char32_t UnicodeFromParam(std::int64_t n) {
     // RTF writes code points above 32767 as negative 16-bit numbers.
     if (n < 0) n += 65536;
-    if (n <= 0 || n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF)) return kReplacement;
+    if (n <= 0 || n > 0x10FFFF) return kReplacement;
     return static_cast<char32_t>(n);
+  }
+
+  static bool IsHighHalf(char32_t cp) { return cp >= 0xD800 && cp <= 0xDBFF; }
+  static bool IsLowHalf(char32_t cp) { return cp >= 0xDC00 && cp <= 0xDFFF; }
+
+  // Writers spell a character beyond U+FFFF as its two UTF-16 halves, each a
+  // \uN of its own ("\u-10179?\u-8704?"): the high half waits for the low
+  // one that must come next. A half without its partner is a replacement mark.
+  void PutUnicode(char32_t cp) {
+    if (IsLowHalf(cp) && highHalf_ != 0) {
+      const char32_t high = highHalf_;
+      highHalf_ = 0;
+      PutText(0x10000 + ((high - 0xD800) << 10) + (cp - 0xDC00));
+    } else if (IsHighHalf(cp)) {
+      EndHalf();
+      highHalf_ = cp;
+    } else {
+      PutText(IsLowHalf(cp) ? kReplacement : cp);
+    }
+  }
+
+  // A high half that anything else follows stands alone.
+  void EndHalf() {
+    if (highHalf_ == 0) return;
+    highHalf_ = 0;
+    Put(kReplacement);
   }
 
   // After \uN the next N characters are the fallback for old readers; each
@@ -375,6 +404,7 @@ class Parser {
   }
 
   void Put(char32_t cp) {
+    EndHalf();
     if (cur_.destination == Destination::FontTable) {
       if (cp == U'\n' || cp == U'\t') return;
       std::string encoded;
@@ -405,6 +435,7 @@ class Parser {
 
   void EndParagraph() {
     if (cur_.destination != Destination::Text) return;
+    EndHalf();
     Flush();
     ApplyPara();
     doc_.paragraphs.push_back(std::move(paragraph_));
@@ -461,6 +492,7 @@ class Parser {
   std::vector<GroupState> saved_;
   std::size_t overflow_ = 0;  // open groups beyond kMaxDepth
   std::int64_t fallbackLeft_ = 0;
+  char32_t highHalf_ = 0;  // the first half of a pair written as two \uN
 
   std::map<int, std::string> fonts_;
   int defaultFont_ = -1;
