@@ -134,6 +134,24 @@ TEST_F(RealSettings, ASettingsFileThatIsNoPlainFileIsPassedOverAndTheDefaultsApp
          [&] { std::ofstream(file) << "[gate]\naccess-word=\xff\xfezz\n[drives]\nc=" << drive.string() << "\n"; },
          "7kvetra", "c:\\multimedia\\ferbo.wav",
          "setting gate/access-word: not valid text, the disc's word applies\n"},
+        // Qt's reader would drop the last byte and leave "caff", which anyone
+        // could type and the hint would show.
+        {"an access word that ends in a byte that is not valid text",
+         [&] { std::ofstream(file) << "[gate]\naccess-word=caff\xe8\n[drives]\nc=" << drive.string() << "\n"; },
+         "7kvetra", "c:\\multimedia\\ferbo.wav",
+         "setting gate/access-word: not valid text, the disc's word applies\n"},
+        {"an access word in quotes that ends in a byte that is not valid text",
+         [&] { std::ofstream(file) << "[gate]\naccess-word=\"caff\xe8\"\n[drives]\nc=" << drive.string() << "\n"; },
+         "7kvetra", "c:\\multimedia\\ferbo.wav",
+         "setting gate/access-word: not valid text, the disc's word applies\n"},
+        // Qt's reader would make it "?".
+        {"an access word that is half of a UTF-16 pair",
+         [&] { std::ofstream(file) << "[gate]\naccess-word=\\xd800\n[drives]\nc=" << drive.string() << "\n"; },
+         "7kvetra", "c:\\multimedia\\ferbo.wav",
+         "setting gate/access-word: not valid text, the disc's word applies\n"},
+        {"an access word that is a whole UTF-16 pair",
+         [&] { std::ofstream(file) << "[gate]\naccess-word=\\xd83d\\xde00\n[drives]\nc=" << drive.string() << "\n"; },
+         "\U0001F600", "c:\\multimedia\\ferbo.wav", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

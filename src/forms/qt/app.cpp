@@ -125,24 +125,6 @@ QApplication* StartApplication(int& argc, char** argv) {
     return app;
 }
 
-// The file is read at the first lookup, and every lookup after it is
-// answered from what was read: parsing a large settings file again for each
-// lookup would hold up every window that makes one.
-std::string SettingsStore::Value(const std::string& key, const std::string& fallback) {
-    if (!read_) {
-        read_ = true;
-        QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/ClassDisc/" +
-                       Q(program_) + ".conf";
-        if (auto what = NoPlainFileAt(QFile::encodeName(path).toStdString())) {
-            std::fprintf(stderr, "settings %s: is %s, ignored\n", qPrintable(path), what->c_str());
-        } else {
-            settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
-        }
-    }
-    if (!settings_) return fallback;
-    return settings_->value(Q(key), Q(fallback)).toString().toStdString();
-}
-
 }  // namespace qt
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/hittest.h"
@@ -56,7 +57,9 @@ void ShowMessageBox(const std::string& text, MessageIcon icon, const std::string
 // ~/.config/ClassDisc/<program>.conf (under $XDG_CONFIG_HOME where it is set),
 // read at the first lookup and kept for the run. A settings file that is no
 // plain file (a FIFO would keep its reader waiting for a writer) is ignored,
-// with one line on stderr saying what it is: the defaults apply.
+// with one line on stderr saying what it is: the defaults apply. What in a
+// value is not valid text (a byte that is no UTF-8, half of a UTF-16 pair
+// written as an escape) reads as U+FFFD, never dropped or made a "?".
 class SettingsStore {
 public:
     explicit SettingsStore(std::string program) : program_(std::move(program)) {}
@@ -65,7 +68,7 @@ public:
 private:
     std::string program_;
     bool read_ = false;
-    std::unique_ptr<QSettings> settings_;  // none when there is no file to read
+    std::optional<QVariantMap> values_;  // none when there is no file to read
 };
 
 }  // namespace forms::qt
