@@ -4,6 +4,9 @@
 // colours of the links.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
 #include <algorithm>
 #include <functional>
 #include <sstream>
@@ -243,6 +246,182 @@ TEST(Galleries, APictureTooLargeToShowLeavesTheBoxEmptyAndSaysSoWithItsSize) {
             line.find("limit") != std::string::npos)
             told.push_back(line);
     EXPECT_EQ(told, std::vector<std::string>{"file fut1.bmp: too large to show: 5900 x 5900"}) << err;
+}
+
+// A picture made here, in a format of the toolkit's writer (a PNG, a JPEG).
+std::string Encoded(const QImage& image, const char* format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    if (!image.save(&out, format, quality)) throw std::runtime_error("cannot make the picture");
+    return bytes.toStdString();
+}
+
+// A grey PNG of w x h pixels, one byte a pixel.
+std::string GreyPng(int w, int h) {
+    QImage grey(w, h, QImage::Format_Grayscale8);
+    grey.fill(0x80);
+    return Encoded(grey, "PNG");
+}
+
+// A picture with something to see in it: the decoder can neither guess
+// what a part cut short held nor squeeze it to nothing.
+QImage Drawn(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(x * 7, y * 5, (x ^ y) * 3));
+    return image;
+}
+
+// A 256-colour bitmap of w x h pixels, uncompressed, as the disc's pictures are.
+std::string Bitmap256(int w, int h) {
+    const int stride = (w + 3) & ~3;
+    auto u32 = [](std::string& s, unsigned v) { for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF); };
+    auto u16 = [](std::string& s, unsigned v) { s += char(v & 0xFF); s += char((v >> 8) & 0xFF); };
+    const unsigned offset = 54 + 256 * 4;
+    std::string b = "BM";
+    u32(b, offset + stride * h); u32(b, 0); u32(b, offset);
+    u32(b, 40); u32(b, w); u32(b, h); u16(b, 1); u16(b, 8); u32(b, 0); u32(b, stride * h);
+    u32(b, 3780); u32(b, 3780); u32(b, 256); u32(b, 0);
+    for (unsigned i = 0; i < 256; ++i) u32(b, i * 0x010101);
+    b.append(size_t(stride) * h, char(0x66));
+    return b;
+}
+
+// What stderr got while the fair gallery showed a first picture, and that
+// picture as the box holds it.
+struct Shown {
+    std::string err;
+    int width = -1, height = -1;  // -1: the box stayed empty
+};
+Shown ShowAsTheFairsFirst(const std::string& bytes) {
+    const Way& w = *std::find_if(Ways().begin(), Ways().end(),
+                                 [](const Way& x) { return std::string(x.name) == "FutShow_Image"; });
+    Options o = WithPictures({"fut1.bmp"});
+    o.Files["fut1.bmp"] = bytes;
+    Shown shown;
+    ::testing::internal::CaptureStderr();
+    RunDorvane([&](User& u) {
+        PictureStepper& g = Open(u, w, w.toLink(u));
+        if (!g.Picture.Picture.Empty()) {
+            shown.width = g.Picture.Picture.PixelWidth;
+            shown.height = g.Picture.Picture.PixelHeight;
+        }
+        // The sequence goes on.
+        u.Click(Next(g, ExpectedNext(w, 0)));
+        EXPECT_EQ(g.Picture.Picture.Source, "fut2.bmp");
+        EXPECT_FALSE(g.Picture.Picture.Empty());
+        u.Click(g.Label4);
+    }, o);
+    // All but the headless platform's own lines about what it cannot do.
+    std::istringstream err(::testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(err, line);)
+        if (line.rfind("This plugin does not support ", 0) != 0) shown.err += line + "\n";
+    return shown;
+}
+
+// The decoder counts every picture at 32 bits a pixel at least: a 256-colour
+// or a grey one is as much too large as a 24-bit one of its size, and is said
+// to be so, with its size, in the program's one line; the toolkit's own line
+// of refusal never comes. Just under the limit a picture still shows.
+TEST(Galleries, APictureOverTheDecodersLimitIsTooLargeToShowWhateverItsDepth) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> make;
+        int width, height;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a 256-colour bitmap", [] { return Bitmap256(6000, 6000); }, 6000, 6000, false},
+        {"a grey PNG", [] { return GreyPng(5793, 5793); }, 5793, 5793, false},
+        {"a 24-bit PNG",
+         [] {
+             QImage rgb(5800, 5800, QImage::Format_RGB888);
+             rgb.fill(QColor(0x33, 0x66, 0x99));
+             return Encoded(rgb, "PNG");
+         },
+         5800, 5800, false},
+        {"a grey PNG just under the limit", [] { return GreyPng(5792, 5793); }, 5792, 5793, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown shown = ShowAsTheFairsFirst(c.make());
+        if (c.shown) {
+            EXPECT_EQ(shown.width, c.width);
+            EXPECT_EQ(shown.height, c.height);
+            EXPECT_EQ(shown.err, "");
+        } else {
+            EXPECT_EQ(shown.width, -1);
+            EXPECT_EQ(shown.err, "file fut1.bmp: too large to show: " + std::to_string(c.width) + " x " +
+                                     std::to_string(c.height) + "\n");
+        }
+    }
+}
+
+// A picture cut short, or spoilt, is said in the program's one line, and
+// nothing of what the image libraries or the toolkit would say reaches
+// stderr. A JPEG cut short still shows what it holds, grey where it ends; a
+// PNG cut short or spoilt does not decode at all.
+TEST(Galleries, ADamagedPictureIsSaidInTheProgramsOneLineAndNothingElse) {
+    const std::string jpeg = Encoded(Drawn(200, 150), "JPEG", 90);
+    const std::string png = Encoded(Drawn(200, 150), "PNG");
+    std::string spoilt = png;
+    spoilt[spoilt.size() / 2] = char(spoilt[spoilt.size() / 2] ^ 0x55);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool shown;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a JPEG cut short", jpeg.substr(0, jpeg.size() / 2), true,
+         "file fut1.bmp: damaged, shown as far as it could be read\n"},
+        {"a PNG cut short", png.substr(0, png.size() / 2), false, "file fut1.bmp: cannot be decoded as a picture\n"},
+        {"a PNG cut short of its end chunk", png.substr(0, png.size() - 12), false,
+         "file fut1.bmp: cannot be decoded as a picture\n"},
+        {"a PNG with a spoilt byte", spoilt, false, "file fut1.bmp: cannot be decoded as a picture\n"},
+        {"a whole JPEG", jpeg, true, ""},
+        {"a whole PNG", png, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown shown = ShowAsTheFairsFirst(c.bytes);
+        EXPECT_EQ(shown.err, c.told);
+        if (c.shown) {
+            EXPECT_EQ(shown.width, 200);
+            EXPECT_EQ(shown.height, 150);
+        } else {
+            EXPECT_EQ(shown.width, -1);
+        }
+    }
+}
+
+// What a file is shows at its start: a bitmap whose pixels happen to spell a
+// drawing is the bitmap, and a drawing is a drawing even after a byte-order
+// mark and blank lines.
+TEST(Galleries, WhatAPictureFileIsIsReadFromItsStart) {
+    std::string bitmap = bitmaps::Solid(40, 30, 0x336699);
+    const std::string drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"7\" height=\"3\"><rect width=\"7\" height=\"3\"/></svg>";
+    bitmap.replace(54, drawing.size(), drawing);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"a bitmap with a drawing in its pixels", bitmap, 40, 30},
+        {"a drawing", drawing, 7, 3},
+        {"a drawing after a byte-order mark and blank lines", "\xEF\xBB\xBF\r\n\n  " + drawing, 7, 3},
+        {"a drawing after its XML declaration", "<?xml version=\"1.0\"?>\n" + drawing, 7, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown shown = ShowAsTheFairsFirst(c.bytes);
+        EXPECT_EQ(shown.width, c.width);
+        EXPECT_EQ(shown.height, c.height);
+        EXPECT_EQ(shown.err, "");
+    }
 }
 
 TEST(Galleries, ClosingOnTheThirdPictureAndOpeningAgainStartsFromTheFirst) {

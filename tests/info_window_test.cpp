@@ -1,6 +1,8 @@
 // The information pages, the sponsor window and the jokes window of the main program.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -283,6 +285,33 @@ TEST(InfoJokes, WordsInsideAJokeKeepTheirItalicAndBold) {
             }
         });
     }, WithJokes());
+}
+
+// A rich-text writer spells a character beyond U+FFFF as its two UTF-16
+// halves, each a \u of its own with a negative number: the box shows the one
+// character, one glyph (the font's, or its one mark where it lacks it), not a
+// replacement mark for each half.
+TEST(InfoJokes, ACharacterBeyondU0000FFFFWrittenAsTwoHalvesShowsAsOne) {
+    Options o;
+    o.Files["BOMBe.rtf"] = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Ride \\u-10179?\\u-8704? forte\\par}";
+    RunDorvane([](User& u) {
+        u.Click(u.Find<Starter>()->Label3);
+        Bombe* b = u.Find<Bombe>();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->RichTextBox1.Text.get(), "Ride \U0001F600 forte");
+        u.Do([&] {
+            QTextEdit* e = JokesBox(*b);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->toPlainText(), QString::fromUtf8("Ride \U0001F600 forte"));
+            QTextBlock block = e->document()->firstBlock();
+            const int at = block.text().indexOf(QString::fromUtf8("\U0001F600"));
+            ASSERT_GE(at, 0);
+            e->document()->documentLayout()->blockBoundingRect(block);  // laid out as painted
+            qsizetype glyphs = 0;
+            for (const QGlyphRun& run : block.layout()->glyphRuns(at, 2)) glyphs += run.glyphIndexes().size();
+            EXPECT_EQ(glyphs, 1);
+        });
+    }, o);
 }
 
 TEST(InfoJokes, WithoutTheFileTheWindowOpensEmptyAndStillCloses) {
