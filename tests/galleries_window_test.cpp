@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QColor>
 #include <QImage>
 #include <algorithm>
 #include <functional>
@@ -273,22 +272,31 @@ QImage Drawn(int w, int h) {
     return image;
 }
 
-// A 256-colour bitmap of w x h pixels, uncompressed, as the disc's pictures are.
+// A 256-colour bitmap of w x h pixels, all of one colour, its rows stored as
+// runs of one colour index (the format's own compression): a picture of
+// many pixels in few bytes.
 std::string Bitmap256(int w, int h) {
-    const int stride = (w + 3) & ~3;
+    std::string rows;
+    for (int y = 0; y < h; ++y) {
+        for (int left = w; left > 0; left -= 255) {
+            rows += char(std::min(left, 255));
+            rows += char(7);
+        }
+        rows += std::string("\0\0", 2);  // the end of a row
+    }
+    rows += std::string("\0\1", 2);  // the end of the picture
     auto u32 = [](std::string& s, unsigned v) { for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF); };
     auto u16 = [](std::string& s, unsigned v) { s += char(v & 0xFF); s += char((v >> 8) & 0xFF); };
     const unsigned offset = 54 + 256 * 4;
     std::string b = "BM";
-    u32(b, offset + stride * h); u32(b, 0); u32(b, offset);
-    u32(b, 40); u32(b, w); u32(b, h); u16(b, 1); u16(b, 8); u32(b, 0); u32(b, stride * h);
+    u32(b, unsigned(offset + rows.size())); u32(b, 0); u32(b, offset);
+    u32(b, 40); u32(b, w); u32(b, h); u16(b, 1); u16(b, 8); u32(b, 1 /* runs of 8 bits */); u32(b, unsigned(rows.size()));
     u32(b, 3780); u32(b, 3780); u32(b, 256); u32(b, 0);
     for (unsigned i = 0; i < 256; ++i) u32(b, i * 0x010101);
-    b.append(size_t(stride) * h, char(0x66));
-    return b;
+    return b + rows;
 }
 
-// What stderr got while the fair gallery showed a first picture, and that
+// What stderr got while the fair gallery opened on a first picture, and that
 // picture as the box holds it.
 struct Shown {
     std::string err;
@@ -300,30 +308,33 @@ Shown ShowAsTheFairsFirst(const std::string& bytes) {
     Options o = WithPictures({"fut1.bmp"});
     o.Files["fut1.bmp"] = bytes;
     Shown shown;
-    ::testing::internal::CaptureStderr();
     RunDorvane([&](User& u) {
-        PictureStepper& g = Open(u, w, w.toLink(u));
-        if (!g.Picture.Picture.Empty()) {
-            shown.width = g.Picture.Picture.PixelWidth;
-            shown.height = g.Picture.Picture.PixelHeight;
+        const Control& link = w.toLink(u);
+        ::testing::internal::CaptureStderr();
+        u.Click(link);
+        PictureStepper* g = w.window(u);
+        // All but the headless platform's own lines about what it cannot do.
+        std::istringstream err(::testing::internal::GetCapturedStderr());
+        for (std::string line; std::getline(err, line);)
+            if (line.rfind("This plugin does not support ", 0) != 0) shown.err += line + "\n";
+        ASSERT_NE(g, nullptr);
+        if (!g->Picture.Picture.Empty()) {
+            shown.width = g->Picture.Picture.PixelWidth;
+            shown.height = g->Picture.Picture.PixelHeight;
         }
         // The sequence goes on.
-        u.Click(Next(g, ExpectedNext(w, 0)));
-        EXPECT_EQ(g.Picture.Picture.Source, "fut2.bmp");
-        EXPECT_FALSE(g.Picture.Picture.Empty());
-        u.Click(g.Label4);
+        u.Click(Next(*g, ExpectedNext(w, 0)));
+        EXPECT_EQ(g->Picture.Picture.Source, "fut2.bmp");
+        EXPECT_FALSE(g->Picture.Picture.Empty());
+        u.Click(g->Label4);
     }, o);
-    // All but the headless platform's own lines about what it cannot do.
-    std::istringstream err(::testing::internal::GetCapturedStderr());
-    for (std::string line; std::getline(err, line);)
-        if (line.rfind("This plugin does not support ", 0) != 0) shown.err += line + "\n";
     return shown;
 }
 
 // The decoder counts every picture at 32 bits a pixel at least: a 256-colour
-// or a grey one is as much too large as a 24-bit one of its size, and is said
-// to be so, with its size, in the program's one line; the toolkit's own line
-// of refusal never comes. Just under the limit a picture still shows.
+// or a grey one is as much too large as a 24-bit one of its size (above), and
+// is said to be so, with its size, in the program's one line; the toolkit's
+// own line of refusal never comes. Just under the limit a picture still shows.
 TEST(Galleries, APictureOverTheDecodersLimitIsTooLargeToShowWhateverItsDepth) {
     struct Case {
         const char* name;
@@ -334,14 +345,7 @@ TEST(Galleries, APictureOverTheDecodersLimitIsTooLargeToShowWhateverItsDepth) {
     const Case cases[] = {
         {"a 256-colour bitmap", [] { return Bitmap256(6000, 6000); }, 6000, 6000, false},
         {"a grey PNG", [] { return GreyPng(5793, 5793); }, 5793, 5793, false},
-        {"a 24-bit PNG",
-         [] {
-             QImage rgb(5800, 5800, QImage::Format_RGB888);
-             rgb.fill(QColor(0x33, 0x66, 0x99));
-             return Encoded(rgb, "PNG");
-         },
-         5800, 5800, false},
-        {"a grey PNG just under the limit", [] { return GreyPng(5792, 5793); }, 5792, 5793, true},
+        {"a 256-colour bitmap just under the limit", [] { return Bitmap256(5792, 5793); }, 5792, 5793, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -180,7 +180,9 @@ Picture LoadPicture(const std::string& name) {
     auto bytes = ReadBytes(name);
     if (!bytes) return Picture{name, nullptr, 0, 0};
     std::string why;
-    Picture pic = Decode(name, QByteArray(bytes->data(), qsizetype(bytes->size())), "cannot be decoded as a picture", why);
+    // Read in place: a large picture is not copied first.
+    Picture pic = Decode(name, QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())),
+                         "cannot be decoded as a picture", why);
     if (!why.empty()) ReportFileProblem(why, name);
     return pic;
 }
