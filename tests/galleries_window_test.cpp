@@ -272,30 +272,6 @@ QImage Drawn(int w, int h) {
     return image;
 }
 
-// A 256-colour bitmap of w x h pixels, all of one colour, its rows stored as
-// runs of one colour index (the format's own compression): a picture of
-// many pixels in few bytes.
-std::string Bitmap256(int w, int h) {
-    std::string rows;
-    for (int y = 0; y < h; ++y) {
-        for (int left = w; left > 0; left -= 255) {
-            rows += char(std::min(left, 255));
-            rows += char(7);
-        }
-        rows += std::string("\0\0", 2);  // the end of a row
-    }
-    rows += std::string("\0\1", 2);  // the end of the picture
-    auto u32 = [](std::string& s, unsigned v) { for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF); };
-    auto u16 = [](std::string& s, unsigned v) { s += char(v & 0xFF); s += char((v >> 8) & 0xFF); };
-    const unsigned offset = 54 + 256 * 4;
-    std::string b = "BM";
-    u32(b, unsigned(offset + rows.size())); u32(b, 0); u32(b, offset);
-    u32(b, 40); u32(b, w); u32(b, h); u16(b, 1); u16(b, 8); u32(b, 1 /* runs of 8 bits */); u32(b, unsigned(rows.size()));
-    u32(b, 3780); u32(b, 3780); u32(b, 256); u32(b, 0);
-    for (unsigned i = 0; i < 256; ++i) u32(b, i * 0x010101);
-    return b + rows;
-}
-
 // What stderr got while the fair gallery opened on a first picture, and that
 // picture as the box holds it.
 struct Shown {
@@ -343,9 +319,9 @@ TEST(Galleries, APictureOverTheDecodersLimitIsTooLargeToShowWhateverItsDepth) {
         bool shown;
     };
     const Case cases[] = {
-        {"a 256-colour bitmap", [] { return Bitmap256(6000, 6000); }, 6000, 6000, false},
+        {"a 256-colour bitmap", [] { return bitmaps::Runs256(6000, 6000); }, 6000, 6000, false},
         {"a grey PNG", [] { return GreyPng(5793, 5793); }, 5793, 5793, false},
-        {"a 256-colour bitmap just under the limit", [] { return Bitmap256(5792, 5793); }, 5792, 5793, true},
+        {"a 256-colour bitmap just under the limit", [] { return bitmaps::Runs256(5792, 5793); }, 5792, 5793, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

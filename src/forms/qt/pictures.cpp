@@ -50,7 +50,8 @@ std::optional<QSize> TooLarge(const QByteArray& bytes) {
     const QImage::Format format = reader.imageFormat();
     const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
     if (!size.isValid() || limit <= 0) return std::nullopt;
-    const int depth = format == QImage::Format_Invalid ? 32 : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    const int own = format == QImage::Format_Invalid ? 0 : int(QImage::toPixelFormat(format).bitsPerPixel());
+    const int depth = std::max(32, own);
     // As the decoder counts: whole rows of 32-bit words.
     const qint64 row = (qint64(size.width()) * depth + 31) / 32 * 4;
     if (row * size.height() <= limit) return std::nullopt;
