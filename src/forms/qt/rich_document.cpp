@@ -147,12 +147,15 @@ bool FillDocument(QTextEdit* e, const rtf::Document& doc) {
     const double width = std::max(16, e->contentsRect().width() - e->verticalScrollBar()->sizeHint().width());
     double height = 0;
     std::size_t shown = 0;
+    bool cut = false;  // the last paragraph shown shows only its start
     for (const auto& para : doc.paragraphs) {
-        // A paragraph is laid out whole, at some seconds a megabyte.
+        // A paragraph is laid out whole, at some seconds a megabyte: one
+        // too long shows its start, and ends what the box shows.
         std::size_t length = 0;
         height += EstimatedHeight(para, formats, width, length);
-        if (height > kTallestShown || length > std::size_t(kLongestShownLine)) break;
-        ++shown;
+        if (height > kTallestShown) break;
+        cut = length > std::size_t(kLongestShownLine);
+        if (!cut) ++shown;
         bool same = previous && SameLayout(para, *previous);
         if (!same) block = BlockFormat(para);
         if (!previous) {
@@ -168,19 +171,35 @@ bool FillDocument(QTextEdit* e, const rtf::Document& doc) {
         }
         ++inBlock;
         previous = &para;
+        qsizetype room = kLongestShownLine;
         for (const auto& run : para.runs) {
             if (pendingFormat && !(run.format == *pendingFormat)) flush();
             pendingFormat = &run.format;
             qsizetype from = pending.size();
-            pending += Q(run.text);
+            QString text = Q(run.text);
+            if (text.size() > room) {
+                qsizetype end = room;
+                if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;  // a character shows whole or not at all
+                text.truncate(end);
+                room = text.size();
+            }
+            room -= text.size();
+            pending += text;
             for (qsizetype i = from; i < pending.size(); ++i)
                 if (pending[i] == QLatin1Char('\n')) pending[i] = QChar(QChar::LineSeparator);
             chars += pending.size() - from;
+            if (room == 0) break;
         }
+        if (cut) break;
     }
     flush();
     cur.endEditBlock();
-    if (shown < doc.paragraphs.size())
+    if (cut)
+        std::fprintf(stderr,
+                     "rich-text box: shows %zu of %zu paragraphs, paragraph %zu is too long to lay out and shows "
+                     "only its start\n",
+                     shown, doc.paragraphs.size(), shown + 1);
+    else if (shown < doc.paragraphs.size())
         std::fprintf(stderr, "rich-text box: shows %zu of %zu paragraphs, the rest is too long to lay out\n", shown,
                      doc.paragraphs.size());
     built->setUndoRedoEnabled(true);
