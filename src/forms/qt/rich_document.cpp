@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,8 @@ double EstimatedHeight(const rtf::Paragraph& para, CharFormats& formats, double 
         lineHeight = std::max(lineHeight, made.lineHeight);
         chars += run.text.size();
     }
+    // Of a paragraph too long to show whole, only its start is laid out.
+    if (chars > std::size_t(kLongestShownLine)) lineWidth *= double(kLongestShownLine) / double(chars);
     return (breaks + std::max(1.0, std::ceil(lineWidth * 1.15 / width))) * lineHeight;
 }
 
@@ -144,7 +147,10 @@ bool FillDocument(QTextEdit* e, const rtf::Document& doc) {
     const bool grouping = TextSize(doc) > kGroupedAbove;
     int inBlock = 0;
     qsizetype chars = 0;
-    const double width = std::max(16, e->contentsRect().width() - e->verticalScrollBar()->sizeHint().width());
+    // A box that does not wrap has a line for each line break.
+    const double width = e->lineWrapMode() == QTextEdit::NoWrap
+                             ? std::numeric_limits<double>::infinity()
+                             : std::max(16, e->contentsRect().width() - e->verticalScrollBar()->sizeHint().width());
     double height = 0;
     std::size_t shown = 0;
     bool cut = false;  // the last paragraph shown shows only its start
@@ -154,8 +160,6 @@ bool FillDocument(QTextEdit* e, const rtf::Document& doc) {
         std::size_t length = 0;
         height += EstimatedHeight(para, formats, width, length);
         if (height > kTallestShown) break;
-        cut = length > std::size_t(kLongestShownLine);
-        if (!cut) ++shown;
         bool same = previous && SameLayout(para, *previous);
         if (!same) block = BlockFormat(para);
         if (!previous) {
@@ -181,16 +185,17 @@ bool FillDocument(QTextEdit* e, const rtf::Document& doc) {
                 qsizetype end = room;
                 if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;  // a character shows whole or not at all
                 text.truncate(end);
-                room = text.size();
+                cut = true;
             }
             room -= text.size();
             pending += text;
             for (qsizetype i = from; i < pending.size(); ++i)
                 if (pending[i] == QLatin1Char('\n')) pending[i] = QChar(QChar::LineSeparator);
             chars += pending.size() - from;
-            if (room == 0) break;
+            if (cut) break;
         }
         if (cut) break;
+        ++shown;
     }
     flush();
     cur.endEditBlock();
