@@ -318,18 +318,17 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
     // file, and this runs at every turn of the pump.
     auto shown = shownVersion_.find(tb);
     bool textPushed = shown == shownVersion_.end() || shown->second != tb->Version;
-    // What the user's keys, pastes and drops bring into a one-line box is
-    // cut at its length limit, as the platform's box did; a longer text that
-    // the program wrote stays whole, and takes nothing more.
-    auto limit = [tb](qsizetype length) {
-        return int(std::max<qsizetype>(tb->MaxLength > 0 ? tb->MaxLength : 32767, length));
-    };
     if (textPushed) {
         pushing_ = true;
         bool whole = true;
         if (auto* le = qobject_cast<QLineEdit*>(w)) {
+            // What the user's keys, pastes and drops bring into a one-line
+            // box is cut at its length limit, as the platform's box did; a
+            // longer text that the program wrote stays whole. Set with the
+            // text only: the widget sets its text again at each new limit,
+            // and its caret goes to the end.
             QString text = ForWidget(*tb, tb->Text.get());
-            le->setMaxLength(limit(text.size()));
+            le->setMaxLength(int(std::max<qsizetype>(tb->MaxLength > 0 ? tb->MaxLength : 32767, text.size())));
             le->setText(text);
         } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
             whole = ShowPlainText(pe, ForWidget(*tb, tb->Text.get()));
@@ -343,7 +342,6 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
     bool locked = tb->Locked || shownInPart_.count(tb);
     if (auto* le = qobject_cast<QLineEdit*>(w)) {
         le->setReadOnly(locked);
-        if (le->maxLength() != limit(le->text().size())) le->setMaxLength(limit(le->text().size()));
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
         ReadOnly(pe, locked, shownInPart_.count(tb) > 0);
     }
