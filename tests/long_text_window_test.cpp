@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
@@ -353,6 +354,39 @@ TEST(LongText, ALongLinePastedOrDroppedIntoTheGatesBoxIsHeldWholeAndChecked) {
             });
         }
     }
+}
+
+// Ctrl+V with nothing on the clipboard pastes nothing, into the viewer's text
+// as into the gate's box. Where no program holds the clipboard, the desktop's
+// clipboard gives data of no format at all.
+void EmptyClipboard(User& u) {
+    u.Do([] { QGuiApplication::clipboard()->setMimeData(new QMimeData); });
+}
+
+TEST(LongText, PastingAnEmptyClipboardLeavesTheBoxAsItWas) {
+    Options o;
+    o.Files["ese13.txt"] = "prima riga\r\n";
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Pick(e.pxxxx);
+        EmptyClipboard(u);
+        CtrlKey(u, Qt::Key_V);
+        EXPECT_EQ(e.text.Text.get(), "prima riga\r\n");
+        u.Type(e.text, "x");
+        EXPECT_EQ(e.text.Text.get(), "xprima riga\r\n");
+    });
+    forms::testing::Run(shell::DorvaneProgram(), {}, [&](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label2);
+        u.Click(u.Find<album::FutShow1>()->Label2);
+        auto* gate = u.Find<album::Pass>();
+        ASSERT_NE(gate, nullptr);
+        u.Click(gate->RichTextBox1);
+        u.Type("ab");
+        EmptyClipboard(u);
+        CtrlKey(u, Qt::Key_V);
+        EXPECT_EQ(gate->RichTextBox1.Text.get(), "ab");
+    });
 }
 
 TEST(LongText, AParagraphTooLongToLayOutShowsItsStartAndEndsWhatTheJokesBoxShows) {

@@ -79,6 +79,9 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override {
+        // An empty clipboard (no program holds it) brings data of no format
+        // at all, which the toolkit's own insertion reads past the end of.
+        if (source->formats().isEmpty()) return;
         if (!insert || !source->hasText()) return Edit::insertFromMimeData(source);
         const QString text = source->text();
         std::optional<QString> kept = insert(text);
