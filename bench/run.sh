@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
-cmake --build --preset default --target startup_bench wait_cpu_bench box_load_bench reopen_bench >/dev/null
+cmake --build --preset default --target startup_bench wait_cpu_bench box_load_bench reopen_bench paste_bench >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 (cd disc && ../build/bench/startup_bench)
 (cd disc && ../build/bench/wait_cpu_bench)
@@ -17,5 +17,13 @@ for case in reader viewer jokes preview-jokes; do
       (cd disc && ../build/bench/box_load_bench "$case" "$kind" "$megabytes" 2>&1) |
         grep -v -e '^QStandardPaths' -e 'propagateSizeHints'
     done
+  done
+done
+# One long line pasted into the viewer's text and the gate's box: the time to
+# the answer, a key's, and the processor use at rest afterwards.
+for box in viewer gate; do
+  for megabytes in ${PASTE_SIZES:-1 10}; do
+    (cd disc && ../build/bench/paste_bench "$box" "$megabytes" 2>&1) |
+      grep -v -e '^QStandardPaths' -e 'propagateSizeHints'
   done
 done

@@ -455,21 +455,22 @@ TEST(Exercises, ACharacterBeyondTheBasicPlaneStaysWholeAndTheExportNamesItWhenIt
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         Options o;
-        o.Files["ese7.txt"] = "x\ry\nab";  // in the box "x|y|ab": "b" at 5
+        // Each kind of line end once: in the box "x|y|z|ab", "b" at 7.
+        o.Files["ese7.txt"] = "x\r\ny\rz\nab";
         RunDorvane([&](User& u) {
             Esercizi& e = OpenViewer(u);
             u.Pick(e.mcd);
-            u.Select(e.text, 5, 0);
+            u.Select(e.text, 7, 0);
             r.enter(u, e);
-            EXPECT_EQ(e.text.Text.get(), "x\ry\na" + smile + "b");
-            // The box counts it as two: "b" stands at 7 now.
-            u.Select(e.text, 0, 8);
+            EXPECT_EQ(e.text.Text.get(), "x\r\ny\rz\na" + smile + "b");
+            // The box counts it as two: "b" stands at 9 now.
+            u.Select(e.text, 0, 10);
             u.Click(e.cop);
-            EXPECT_EQ(u.Clipboard(), "x\ry\na" + smile + "b");
-            u.Select(e.text, 5, 2);
+            EXPECT_EQ(u.Clipboard(), "x\r\ny\rz\na" + smile + "b");
+            u.Select(e.text, 7, 2);
             u.Click(e.cop);
             EXPECT_EQ(u.Clipboard(), smile);
-            u.Select(e.text, 7, 1);
+            u.Select(e.text, 9, 1);
             u.Click(e.cop);
             EXPECT_EQ(u.Clipboard(), "b");
 
@@ -481,7 +482,38 @@ TEST(Exercises, ACharacterBeyondTheBasicPlaneStaysWholeAndTheExportNamesItWhenIt
             EXPECT_EQ(u.Messages()[0].Text, kError);
             EXPECT_FALSE(std::filesystem::exists(u.Dir() / "sorriso.c"));
             EXPECT_EQ(said,
-                      "file sorriso.c: not written, U+1F600 on line 3 is not in the code page Windows-1252\n");
+                      "file sorriso.c: not written, U+1F600 on line 4 is not in the code page Windows-1252\n");
+        }, o);
+    }
+}
+
+// Two characters of one block beyond U+FFFF share their first unit in the
+// box: the one typed or pasted over the other takes its place whole.
+TEST(Exercises, ACharacterBeyondTheBasicPlaneEnteredOverAnotherOfItsBlockTakesItsPlace) {
+    const std::string smile = "\xF0\x9F\x98\x80", grin = "\xF0\x9F\x98\x81";  // U+1F600, U+1F601
+    struct Row {
+        const char* name;
+        std::function<void(User&, Esercizi&)> enter;
+    };
+    const Row rows[] = {
+        {"typed", [&](User& u, Esercizi& e) { u.Type(e.text, grin); }},
+        {"pasted", [&](User& u, Esercizi&) { u.Paste(grin); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Options o;
+        o.Files["ese7.txt"] = "a\r\nb";
+        RunDorvane([&](User& u) {
+            Esercizi& e = OpenViewer(u);
+            u.Pick(e.mcd);
+            u.Select(e.text, 1, 0);
+            u.Type(e.text, smile);
+            u.Select(e.text, 1, 2);
+            r.enter(u, e);
+            EXPECT_EQ(e.text.Text.get(), "a" + grin + "\r\nb");
+            u.Select(e.text, 0, 5);
+            u.Click(e.cop);
+            EXPECT_EQ(u.Clipboard(), "a" + grin + "\r\nb");
         }, o);
     }
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
@@ -21,6 +23,8 @@
 #include <mutex>
 #include <thread>
 
+#include "album/gate.h"
+#include "album/hub.h"
 #include "editions/preview/program.h"
 #include "editions/preview/starter.h"
 #include "forms/codepage.h"
@@ -210,7 +214,182 @@ TEST(LongText, SelectingAllInTheViewerCopiesTheWholeTextEvenWhereItShowsOnlyItsS
     }
 }
 
-TEST(LongText, AParagraphTooLongToLayOutEndsWhatTheJokesBoxShows) {
+// A key with Ctrl, as the keyboard gives it to the box that has the focus.
+void CtrlKey(User& u, Qt::Key key) {
+    u.Do([key] {
+        if (QWidget* at = QApplication::focusWidget()) QTest::keyClick(at, key, Qt::ControlModifier);
+    });
+}
+
+std::string SystemClipboard(User& u) {
+    std::string text;
+    u.Do([&] { text = QGuiApplication::clipboard()->text().toStdString(); });
+    return text;
+}
+
+// A line three times as long as a box lays out, with characters beyond ASCII.
+std::string PastedLine() {
+    std::string line;
+    while (line.size() < 3 * 65536) line += "incollata tutta d'un fiato, perch\xC3\xA9 no; ";
+    return line;
+}
+
+// What the program said on stderr, without the offscreen platform's own
+// notes (a menu that opens asks it to raise and grab).
+std::string ProgramSaid() {
+    std::string all = ::testing::internal::GetCapturedStderr(), said;
+    std::size_t at = 0;
+    while (at < all.size()) {
+        std::size_t end = all.find('\n', at);
+        end = end == std::string::npos ? all.size() : end + 1;
+        if (all.compare(at, 28, "This plugin does not support") != 0) said += all.substr(at, end - at);
+        at = end;
+    }
+    return said;
+}
+
+enum class Way { CtrlV, Menu, Dropped };
+const Way kWays[] = {Way::CtrlV, Way::Menu, Way::Dropped};
+const char* NameOf(Way w) { return w == Way::CtrlV ? "Ctrl+V" : w == Way::Menu ? "the menu's Paste" : "a drop"; }
+
+void Enter(User& u, Way way, const Control& box, const std::string& text) {
+    switch (way) {
+    case Way::CtrlV: u.Paste(text); break;
+    case Way::Menu: u.PasteFromMenu(box, text); break;
+    case Way::Dropped: u.Drop(box, text); break;
+    }
+}
+
+// A long line that comes into the viewer by paste or drop is held as one read
+// from a file: the box shows its first 65,536 characters and takes no typing,
+// its caret still moves (Home brings the view back to the line's start), and
+// the text holds the line whole, which every copy and the export give whole.
+TEST(LongText, ALongLinePastedOrDroppedIntoTheViewerIsHeldAsOneReadFromAFile) {
+    const std::string line = PastedLine();
+    const std::string before = "prima riga\r\n";
+    for (Way way : kWays) {
+        SCOPED_TRACE(NameOf(way));
+        Options o;
+        o.Files["ese13.txt"] = before;
+        forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+            Esercizi& e = OpenViewer(u);
+            u.Pick(e.pxxxx);
+            // At the end, where a drop below the text lands too.
+            u.Select(e.text, 11, 0);
+            ::testing::internal::CaptureStderr();
+            Enter(u, way, e.text, line);
+            std::string said = ProgramSaid();
+            ASSERT_EQ(e.text.Text.get(), before + line);
+            const QString whole = QString::fromStdString(line);
+            EXPECT_EQ(said, "text box: shows 65547 of " + std::to_string(11 + whole.size()) +
+                                " characters, line 2 is too long to lay out and shows only its start\n");
+            QString shown;
+            int scrolled = -1;
+            u.Do([&] {
+                auto* box = WidgetOf<QPlainTextEdit>(e.text);
+                shown = box->toPlainText();
+                scrolled = box->horizontalScrollBar()->value();
+            });
+            EXPECT_TRUE(shown == "prima riga\n" + whole.left(65536)) << shown.size() << " characters shown";
+            // The caret stands after what the box shows of the paste.
+            EXPECT_GT(scrolled, 0);
+            u.Press(e.text, forms::testing::Key::Home);
+            u.Do([&] { scrolled = WidgetOf<QPlainTextEdit>(e.text)->horizontalScrollBar()->value(); });
+            EXPECT_EQ(scrolled, 0) << NameOf(way);
+
+            u.Type(e.text, "Z");
+            EXPECT_EQ(e.text.Text.get(), before + line);
+
+            SelectAll(u);
+            CtrlKey(u, Qt::Key_C);
+            EXPECT_TRUE(SystemClipboard(u) == "prima riga\n" + line) << SystemClipboard(u).size() << " bytes copied";
+            u.Click(e.cop);
+            EXPECT_TRUE(u.Clipboard() == before + line) << u.Clipboard().size() << " bytes copied";
+            u.AnswerSave("incollato.c");
+            u.Click(e.Label1);
+            EXPECT_TRUE(ReadAll(u.Dir() / "incollato.c") == *forms::ToCp1252(before + line + "\r\n"));
+        });
+    }
+}
+
+// The same for the gate's box, which checks the whole text for the access
+// word; a refusal empties it, and it takes typing again.
+TEST(LongText, ALongLinePastedOrDroppedIntoTheGatesBoxIsHeldWholeAndChecked) {
+    const std::string line = PastedLine();
+    for (Way way : kWays) {
+        for (bool granted : {false, true}) {
+            SCOPED_TRACE(std::string(NameOf(way)) + (granted ? ", with the word at its end" : ", without the word"));
+            const std::string text = line + (granted ? " 7kvetra" : "");
+            forms::testing::Run(shell::DorvaneProgram(), {}, [&](User& u) {
+                u.Click(u.Find<shell::Starter>()->Label2);
+                u.Click(u.Find<album::Disavventure>()->Label2);
+                u.Click(u.Find<album::FutShow1>()->Label2);
+                auto* gate = u.Find<album::Pass>();
+                ASSERT_NE(gate, nullptr);
+                const RichTextBox& box = gate->RichTextBox1;
+                u.Click(box);
+                ::testing::internal::CaptureStderr();
+                Enter(u, way, box, text);
+                std::string said = ProgramSaid();
+                ASSERT_TRUE(box.Text.get() == text) << NameOf(way) << ": " << box.Text.get().size() << " bytes";
+                EXPECT_EQ(said, "rich-text box: shows 0 of 1 paragraphs, paragraph 1 is too long to lay out and "
+                                "shows only its start\n");
+                QString shown;
+                u.Do([&] { shown = WidgetOf<QTextEdit>(box)->toPlainText(); });
+                EXPECT_TRUE(shown == QString::fromStdString(text).left(65536)) << shown.size() << " characters shown";
+                u.Type("Z");
+                EXPECT_EQ(box.Text.get(), text);
+                SelectAll(u);
+                CtrlKey(u, Qt::Key_C);
+                EXPECT_TRUE(SystemClipboard(u) == text) << SystemClipboard(u).size() << " bytes copied";
+
+                u.Click(gate->Label1);
+                ASSERT_EQ(u.Messages().size(), 1u);
+                EXPECT_EQ(u.Messages()[0].Text, granted ? "ACCESSO CONSENTITO... " : "ACCESSO NEGATO!!");
+                if (granted) return;
+                EXPECT_EQ(box.Text.get(), "");
+                u.Click(box);
+                u.Type("7kvetra");
+                EXPECT_EQ(box.Text.get(), "7kvetra");
+            });
+        }
+    }
+}
+
+// Ctrl+V with nothing on the clipboard pastes nothing, into the viewer's text
+// as into the gate's box. Where no program holds the clipboard, the desktop's
+// clipboard gives data of no format at all.
+void EmptyClipboard(User& u) {
+    u.Do([] { QGuiApplication::clipboard()->setMimeData(new QMimeData); });
+}
+
+TEST(LongText, PastingAnEmptyClipboardLeavesTheBoxAsItWas) {
+    Options o;
+    o.Files["ese13.txt"] = "prima riga\r\n";
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        Esercizi& e = OpenViewer(u);
+        u.Pick(e.pxxxx);
+        EmptyClipboard(u);
+        CtrlKey(u, Qt::Key_V);
+        EXPECT_EQ(e.text.Text.get(), "prima riga\r\n");
+        u.Type(e.text, "x");
+        EXPECT_EQ(e.text.Text.get(), "xprima riga\r\n");
+    });
+    forms::testing::Run(shell::DorvaneProgram(), {}, [&](User& u) {
+        u.Click(u.Find<shell::Starter>()->Label2);
+        u.Click(u.Find<album::Disavventure>()->Label2);
+        u.Click(u.Find<album::FutShow1>()->Label2);
+        auto* gate = u.Find<album::Pass>();
+        ASSERT_NE(gate, nullptr);
+        u.Click(gate->RichTextBox1);
+        u.Type("ab");
+        EmptyClipboard(u);
+        CtrlKey(u, Qt::Key_V);
+        EXPECT_EQ(gate->RichTextBox1.Text.get(), "ab");
+    });
+}
+
+TEST(LongText, AParagraphTooLongToLayOutShowsItsStartAndEndsWhatTheJokesBoxShows) {
     Options o;
     o.Files["bombe.rtf"] = "{\\rtf1 prima\\par " + std::string(70000, 'x') + "\\par fine}";
     forms::testing::Run(preview::PireldaProgram(), o, [&](User& u) {
@@ -225,7 +404,7 @@ TEST(LongText, AParagraphTooLongToLayOutEndsWhatTheJokesBoxShows) {
             shown = box->toPlainText();
             readOnly = box->isReadOnly();
         });
-        EXPECT_EQ(shown, QString("prima"));
+        EXPECT_EQ(shown, "prima\n" + QString(65536, QLatin1Char('x')));
         EXPECT_TRUE(readOnly);
     });
 }

@@ -92,6 +92,13 @@ public:
     void Close(const Form& f);                           // the window manager's close
     void Pick(const Menu& item);                         // a menu item, from the menu bar
     void Select(const TextBox& box, int start, int length);  // a selection, as with the mouse
+    // Text that comes in otherwise than by typing: put on the clipboard and
+    // pasted with Ctrl+V into what has the focus, or with the Paste of a
+    // box's right-click menu; or dragged from another program and dropped
+    // on a box's centre.
+    void Paste(const std::string& text);
+    void PasteFromMenu(const Control& box, const std::string& text);
+    void Drop(const Control& box, const std::string& text);
     void Wait(double seconds);                           // lets time pass
     // Runs code on the program's thread while the program waits (for reading pixels).
     void Do(const std::function<void()>& code);

@@ -295,4 +295,65 @@ std::optional<ModelEdit> EditOf(const TextBox& tb, QTextDocument& doc, int posit
     return edit;
 }
 
+ModelEdit EditOfInsert(const TextBox& tb, int from, int to, const QString& text) {
+    const std::string& m = tb.Text.get();
+    Walked a = Walk(m, from, INT_MAX);
+    Walked b = Walk(m, to, INT_MAX, a);
+    ModelEdit edit{a.byte, b.byte - a.byte, {}};
+    const std::string added = WithLineBreaks(text).toStdString();
+    edit.added.reserve(added.size());
+    for (char c : added) {
+        if (c == '\n') edit.added += "\r\n";
+        else edit.added += c;
+    }
+    return edit;
+}
+
+QString WithLineBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (QChar& c : text)
+        if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    return text;
+}
+
+QString CutToFit(const QString& text, qsizetype room) {
+    qsizetype i = 0, used = 0;
+    while (i < text.size()) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype takes = pair || text[i] == QLatin1Char('\n') ? 2 : 1;
+        if (used + takes > room) break;
+        used += takes;
+        i += pair ? 2 : 1;
+    }
+    return text.left(i);
+}
+
+QString WithoutHalfCharacters(const QString& text, int& caret) {
+    QString out;
+    out.reserve(text.size());
+    const int before = caret;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+        } else if (c.isSurrogate()) {
+            if (i < before) --caret;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+qsizetype Utf16Length(const std::string& utf8) {
+    qsizetype n = 0;
+    for (char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) != 0x80) n += (b & 0xF8) == 0xF0 ? 2 : 1;
+    }
+    return n;
+}
+
 }  // namespace forms::qt

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "forms/program.h"
@@ -89,14 +90,83 @@ void KeepWholeLines(QTextEdit* e) {
     });
 }
 
+// A box that takes no typing; one that shows a text in part still moves
+// its caret and selects with the keys (Home brings its view back to the
+// start), as a box of the platform that takes no typing did. Set only when
+// it changes: each setting starts the caret's blink again.
+template <class Edit>
+void ReadOnly(Edit* e, bool readOnly, bool keys) {
+    Qt::TextInteractionFlags flags = !readOnly ? Qt::TextEditorInteraction
+                                     : keys    ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                               : Qt::TextSelectableByMouse;
+    if (e->textInteractionFlags() == flags) return;
+    e->setReadOnly(readOnly);
+    e->setTextInteractionFlags(flags);
+}
+
+// A change that would give the widget a line longer than it lays out: the
+// block (a line, or a group of a long text's lines) where it starts and the
+// one where it ends, with all that comes in.
+bool MakesLongLine(const QTextDocument& doc, int from, int to, const QString& text) {
+    return text.size() + doc.findBlock(from).length() + doc.findBlock(to).length() > kLongestShownLine;
+}
+
 }  // namespace
+
+// Text pasted or dropped into a multi-line box, cut at the box's length
+// limit. A text that makes a line too long to lay out is taken into the
+// text here, and the box shows it again as it shows a text read from a
+// file; in the widget the line would hold the program for seconds at the
+// paste, at each key and at each blink of the caret.
+std::optional<QString> FormView::InsertIntoText(TextBox* tb, QPlainTextEdit* e, const QString& pasted) {
+    if (pushing_ || !form) return pasted;
+    QTextCursor cur = e->textCursor();
+    const int from = cur.selectionStart(), to = cur.selectionEnd();
+    QString text = WithLineBreaks(pasted);
+    if (tb->MaxLength > 0) {
+        const qsizetype kept = Utf16Length(tb->Text.get()) - (ModelPosition(*tb, to) - ModelPosition(*tb, from));
+        text = CutToFit(text, std::max<qsizetype>(0, tb->MaxLength - kept));
+    }
+    if (!MakesLongLine(*e->document(), from, to, text)) return text;
+    const int at = ModelPosition(*tb, from);
+    ModelEdit edit = EditOfInsert(*tb, from, to, text);
+    tb->TextEdited(edit.at, edit.removed, edit.added);
+    tb->SelStart = at + int(Utf16Length(edit.added));
+    tb->SelLength = 0;
+    // Shown again at the next turn; until then the widget's own changes
+    // (the end of a drop's edit) are none of the user's.
+    shownVersion_.erase(tb);
+    return std::nullopt;
+}
+
+std::optional<QString> FormView::InsertIntoRichText(RichTextBox* rb, QTextEdit* e, const QString& pasted) {
+    if (pushing_ || !form) return pasted;
+    QTextCursor cur = e->textCursor();
+    const int from = cur.selectionStart(), to = cur.selectionEnd();
+    if (!MakesLongLine(*e->document(), from, to, pasted)) return pasted;
+    const QString text = WithLineBreaks(pasted);
+    QString whole = Q(rb->Text.get());
+    whole.replace(from, to - from, text);
+    rb->TextEdited(whole.toStdString());
+    rb->SelStart = from + int(text.size());
+    rb->SelLength = 0;
+    shownVersion_.erase(rb);
+    return std::nullopt;
+}
 
 QWidget* FormView::MakeWidget(Control* c) {
     QWidget* w = nullptr;
     if (c->Kind() == ControlKind::TextBox) {
         auto* tb = static_cast<TextBox*>(c);
         if (tb->MultiLine) {
-            auto* e = new QPlainTextEdit(this);
+            auto* e = new Box<QPlainTextEdit>(this);
+            e->insert = [this, tb, e](const QString& text) { return InsertIntoText(tb, e, text); };
+            // The widget holds only what it shows of a text shown in part:
+            // its copy is the selection of the whole text, as "Copia" is.
+            e->selection = [this, tb]() -> std::optional<QString> {
+                if (!shownInPart_.count(tb)) return std::nullopt;
+                return ForWidget(*tb, tb->SelText());
+            };
             e->setLineWrapMode(QPlainTextEdit::NoWrap);
             e->setHorizontalScrollBarPolicy(
                 tb->ScrollBars == ScrollBars::Horizontal || tb->ScrollBars == ScrollBars::Both
@@ -132,9 +202,19 @@ QWidget* FormView::MakeWidget(Control* c) {
             // A one-line box of the platform writes its line at the top,
             // however high the box is drawn.
             e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            QObject::connect(e, &QLineEdit::textEdited, this, [this, tb](const QString& q) {
+            QObject::connect(e, &QLineEdit::textEdited, this, [this, tb, e](const QString& q) {
                 if (pushing_ || !form) return;
-                tb->TextEdited(q.toStdString());
+                // The widget cuts what comes in at its length limit by
+                // units: a character beyond U+FFFF cut in half is not taken.
+                int caret = e->cursorPosition();
+                QString text = WithoutHalfCharacters(q, caret);
+                if (text.size() != q.size()) {
+                    pushing_ = true;
+                    e->setText(text);
+                    e->setCursorPosition(caret);
+                    pushing_ = false;
+                }
+                tb->TextEdited(text.toStdString());
             });
             auto readSelection = [this, tb, e] {
                 if (pushing_ || !form) return;
@@ -148,7 +228,12 @@ QWidget* FormView::MakeWidget(Control* c) {
         }
     } else if (c->Kind() == ControlKind::RichTextBox) {
         auto* rb = static_cast<RichTextBox*>(c);
-        auto* e = new QTextEdit(this);
+        auto* e = new Box<QTextEdit>(this);
+        e->insert = [this, rb, e](const QString& text) { return InsertIntoRichText(rb, e, text); };
+        e->selection = [this, rb]() -> std::optional<QString> {
+            if (!shownInPart_.count(rb)) return std::nullopt;
+            return Q(rb->Text.get()).mid(rb->SelStart, rb->SelLength);
+        };
         auto bar = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
         e->setHorizontalScrollBarPolicy(
             bar(rb->ScrollBars == ScrollBars::Horizontal || rb->ScrollBars == ScrollBars::Both));
@@ -166,7 +251,7 @@ QWidget* FormView::MakeWidget(Control* c) {
             KeepWholeLines(e);
         }
         QObject::connect(e, &QTextEdit::textChanged, this, [this, rb, e] {
-            if (pushing_ || !form || e->isReadOnly()) return;
+            if (pushing_ || !form || e->isReadOnly() || !shownVersion_.count(rb)) return;
             QString t = e->toPlainText();
             t.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
             t.replace(QChar(QChar::LineSeparator), QChar('\n'));
@@ -177,6 +262,11 @@ QWidget* FormView::MakeWidget(Control* c) {
             QTextCursor cur = e->textCursor();
             rb->SelStart = cur.selectionStart();
             rb->SelLength = cur.selectionEnd() - cur.selectionStart();
+            // As in a text box, a selection that reaches the end of a text
+            // shown in part takes in the rest.
+            if (cur.hasSelection() && cur.selectionEnd() >= e->document()->characterCount() - 1 &&
+                shownInPart_.count(rb))
+                rb->SelLength = int(Utf16Length(rb->Text.get())) - rb->SelStart;
             selSeen_[rb] = {rb->SelStart, rb->SelLength};
         };
         QObject::connect(e, &QTextEdit::selectionChanged, this, readSelection);
@@ -231,8 +321,16 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
     if (textPushed) {
         pushing_ = true;
         bool whole = true;
-        if (auto* le = qobject_cast<QLineEdit*>(w)) le->setText(ForWidget(*tb, tb->Text.get()));
-        else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        if (auto* le = qobject_cast<QLineEdit*>(w)) {
+            // What the user's keys, pastes and drops bring into a one-line
+            // box is cut at its length limit, as the platform's box did; a
+            // longer text that the program wrote stays whole. Set with the
+            // text only: the widget sets its text again at each new limit,
+            // and its caret goes to the end.
+            QString text = ForWidget(*tb, tb->Text.get());
+            le->setMaxLength(int(std::max<qsizetype>(tb->MaxLength > 0 ? tb->MaxLength : 32767, text.size())));
+            le->setText(text);
+        } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
             whole = ShowPlainText(pe, ForWidget(*tb, tb->Text.get()));
             WatchEdits(tb, pe);
         }
@@ -242,8 +340,11 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
         else shownInPart_.insert(tb);
     }
     bool locked = tb->Locked || shownInPart_.count(tb);
-    if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(locked);
-    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(locked);
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        le->setReadOnly(locked);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        ReadOnly(pe, locked, shownInPart_.count(tb) > 0);
+    }
     // A selection the program set (or the caret at the start, after the
     // program wrote the text) is applied once; afterwards the widget's
     // own caret and selection are the box's.
@@ -266,6 +367,7 @@ void FormView::SyncTextBox(TextBox* tb, QWidget* w) {
             if (textPushed) {
                 pe->horizontalScrollBar()->setValue(0);
                 pe->verticalScrollBar()->setValue(0);
+                pe->ensureCursorVisible();
             }
         }
         pushing_ = false;
@@ -281,7 +383,8 @@ void FormView::WatchEdits(TextBox* tb, QPlainTextEdit* e) {
         // keeps its line ends as it read them, and a long text is not
         // rebuilt at each key.
         auto shown = shownVersion_.find(tb);
-        if (shown == shownVersion_.end() || shown->second != tb->Version) {
+        if (shown == shownVersion_.end()) return;  // the text took in what came, and is to be shown again
+        if (shown->second != tb->Version) {
             tb->TextEdited(FromWidget(*tb, e->toPlainText()));  // the box shows a text the program has replaced
             return;
         }
@@ -290,7 +393,7 @@ void FormView::WatchEdits(TextBox* tb, QPlainTextEdit* e) {
 }
 
 void FormView::SyncRichTextBox(RichTextBox* rb, QTextEdit* e) {
-    if (shownVersion_[rb] != rb->Version) {
+    if (auto shown = shownVersion_.find(rb); shown == shownVersion_.end() || shown->second != rb->Version) {
         shownVersion_[rb] = rb->Version;
         pushing_ = true;
         bool whole = FillDocument(e, rb->Document);
@@ -299,7 +402,7 @@ void FormView::SyncRichTextBox(RichTextBox* rb, QTextEdit* e) {
         if (whole) shownInPart_.erase(rb);
         else shownInPart_.insert(rb);
     }
-    e->setReadOnly(rb->Locked || shownInPart_.count(rb));
+    ReadOnly(e, rb->Locked || shownInPart_.count(rb), shownInPart_.count(rb) > 0);
     // As for a text box: the program's selection (a word found) is
     // applied once, within the document, then the user's caret rules.
     std::pair<int, int> sel{rb->SelStart, rb->SelLength};

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,8 @@ double EstimatedHeight(const rtf::Paragraph& para, CharFormats& formats, double 
         lineHeight = std::max(lineHeight, made.lineHeight);
         chars += run.text.size();
     }
+    // Of a paragraph too long to show whole, only its start is laid out.
+    if (chars > std::size_t(kLongestShownLine)) lineWidth *= double(kLongestShownLine) / double(chars);
     return (breaks + std::max(1.0, std::ceil(lineWidth * 1.15 / width))) * lineHeight;
 }
 
@@ -144,15 +147,19 @@ bool FillDocument(QTextEdit* e, const rtf::Document& doc) {
     const bool grouping = TextSize(doc) > kGroupedAbove;
     int inBlock = 0;
     qsizetype chars = 0;
-    const double width = std::max(16, e->contentsRect().width() - e->verticalScrollBar()->sizeHint().width());
+    // A box that does not wrap has a line for each line break.
+    const double width = e->lineWrapMode() == QTextEdit::NoWrap
+                             ? std::numeric_limits<double>::infinity()
+                             : std::max(16, e->contentsRect().width() - e->verticalScrollBar()->sizeHint().width());
     double height = 0;
     std::size_t shown = 0;
+    bool cut = false;  // the last paragraph shown shows only its start
     for (const auto& para : doc.paragraphs) {
-        // A paragraph is laid out whole, at some seconds a megabyte.
+        // A paragraph is laid out whole, at some seconds a megabyte: one
+        // too long shows its start, and ends what the box shows.
         std::size_t length = 0;
         height += EstimatedHeight(para, formats, width, length);
-        if (height > kTallestShown || length > std::size_t(kLongestShownLine)) break;
-        ++shown;
+        if (height > kTallestShown) break;
         bool same = previous && SameLayout(para, *previous);
         if (!same) block = BlockFormat(para);
         if (!previous) {
@@ -168,19 +175,36 @@ bool FillDocument(QTextEdit* e, const rtf::Document& doc) {
         }
         ++inBlock;
         previous = &para;
+        qsizetype room = kLongestShownLine;
         for (const auto& run : para.runs) {
             if (pendingFormat && !(run.format == *pendingFormat)) flush();
             pendingFormat = &run.format;
             qsizetype from = pending.size();
-            pending += Q(run.text);
+            QString text = Q(run.text);
+            if (text.size() > room) {
+                qsizetype end = room;
+                if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;  // a character shows whole or not at all
+                text.truncate(end);
+                cut = true;
+            }
+            room -= text.size();
+            pending += text;
             for (qsizetype i = from; i < pending.size(); ++i)
                 if (pending[i] == QLatin1Char('\n')) pending[i] = QChar(QChar::LineSeparator);
             chars += pending.size() - from;
+            if (cut) break;
         }
+        if (cut) break;
+        ++shown;
     }
     flush();
     cur.endEditBlock();
-    if (shown < doc.paragraphs.size())
+    if (cut)
+        std::fprintf(stderr,
+                     "rich-text box: shows %zu of %zu paragraphs, paragraph %zu is too long to lay out and shows "
+                     "only its start\n",
+                     shown, doc.paragraphs.size(), shown + 1);
+    else if (shown < doc.paragraphs.size())
         std::fprintf(stderr, "rich-text box: shows %zu of %zu paragraphs, the rest is too long to lay out\n", shown,
                      doc.paragraphs.size());
     built->setUndoRedoEnabled(true);

@@ -1,7 +1,10 @@
 #include "forms/testing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QTest>
 #include <QPointer>
@@ -622,6 +625,67 @@ void User::Select(const TextBox& box, int start, int length) {
             pe->setTextCursor(c);
         }
     });
+}
+
+void User::Paste(const std::string& text) {
+    impl_.Post([text] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        KeyToFocus(Qt::Key_V, QString(QChar(22)), Qt::ControlModifier);
+    });
+}
+
+void User::PasteFromMenu(const Control& box, const std::string& text) {
+    bool reached = false;
+    QPointer<QWindow> window;
+    impl_.Post([&] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        qt::FormView* v = ViewFor(box.Owner());
+        QWidget* w = v ? v->WidgetOf(&box) : nullptr;
+        if (!(reached = w && w->isVisible())) return;
+        QWidget* top = w->window();
+        window = top->windowHandle();
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, w->mapTo(top, w->rect().center()));
+    });
+    impl_.Post([&] {
+        // The menu's words are the desktop's language; its Paste is the item
+        // that names the paste key.
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QString key = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* paste = nullptr;
+        for (QAction* a : menu ? menu->actions() : QList<QAction*>{})
+            if (a->text().endsWith(key)) paste = a;
+        EXPECT_TRUE(paste && paste->isEnabled()) << "the box's right-click menu has no Paste to pick";
+        if (paste && paste->isEnabled())
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+        else if (menu)
+            menu->close();
+        // The window beneath has the keyboard again once the menu is gone,
+        // as on a desktop (the headless platform leaves it to the caller).
+        if (window && !QGuiApplication::focusWindow()) Activate(window);
+    });
+    ExpectReached(*this, reached, "a box");
+}
+
+void User::Drop(const Control& box, const std::string& text) {
+    bool reached = false;
+    impl_.Post([&] {
+        qt::FormView* v = ViewFor(box.Owner());
+        QWidget* w = v ? v->WidgetOf(&box) : nullptr;
+        if (!(reached = w && w->isVisible())) return;
+        // A scrolled box takes drops on the area that shows its text.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
+        QMimeData data;
+        data.setText(QString::fromStdString(text));
+        const QPointF at = w->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        if (!move.isAccepted()) return;
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &drop);
+    });
+    ExpectReached(*this, reached, "a box");
 }
 
 bool User::InMenuBar(const Menu& item) {

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -50,6 +51,10 @@ private:
     void SyncTextBox(TextBox* tb, QWidget* w);
     // Takes the user's changes of a multi-line box's document into its text.
     void WatchEdits(TextBox* tb, QPlainTextEdit* e);
+    // Text that comes into a box by paste or drop: what the widget is to
+    // insert, or nothing when the box's text took it in.
+    std::optional<QString> InsertIntoText(TextBox* tb, QPlainTextEdit* e, const QString& text);
+    std::optional<QString> InsertIntoRichText(RichTextBox* rb, QTextEdit* e, const QString& text);
     void SyncRichTextBox(RichTextBox* rb, QTextEdit* e);
     void SyncOptionButton(OptionButton* ob, QRadioButton* r);
     bool HandleTextKey(class TextBox* tb, QKeyEvent* e);
