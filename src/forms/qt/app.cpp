@@ -122,6 +122,12 @@ QApplication* StartApplication(int& argc, char** argv) {
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+    // The toolkit's translation for a language written right to left (Hebrew,
+    // Arabic, Persian) turns the whole application right to left. The windows
+    // are drawn left to right, and their words are Italian: a mirrored window
+    // would read "  Uscita..." as ".Uscita". The toolkit's dialogs, whose
+    // texts and file types are mostly the program's words too, go the same way.
+    app->setLayoutDirection(Qt::LeftToRight);
     return app;
 }
 
