@@ -2,6 +2,7 @@
 // folder holding files that keep whoever opens them waiting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -9,14 +10,17 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,10 +31,12 @@
 #include <QFileSystemModel>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "forms/qt/qtutil.h"
@@ -286,5 +292,189 @@ INSTANTIATE_TEST_SUITE_P(Locales, SaveDialogList,
                              std::string name = info.param.lang;
                              return name.substr(0, name.find('.'));
                          });
+
+QFileDialog* OpenSaveDialog() { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }
+
+// The dialog's list as the user sees it: the list or the details, whichever shows.
+QAbstractItemView* ListOf(QFileDialog* d) {
+    for (const char* name : {"listView", "treeView"})
+        if (auto* v = d ? d->findChild<QAbstractItemView*>(name) : nullptr; v && v->isVisible()) return v;
+    return nullptr;
+}
+
+// An editor open on a name of the dialog's list: it has the keyboard.
+QLineEdit* NameEditor(QFileDialog* d) {
+    QAbstractItemView* list = ListOf(d);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return list && editor && list->viewport()->isAncestorOf(editor) ? editor : nullptr;
+}
+
+// Waits, while the program's pump turns (the dialog lists a folder in a
+// thread of its own), until what `holds` reads on the program's thread holds;
+// false after a generous deadline.
+bool WaitUntil(User& u, const std::function<bool()>& holds) {
+    for (int i = 0; i < 1500; ++i) {
+        bool yes = false;
+        u.Do([&] { yes = holds(); });
+        if (yes) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// How the user comes to edit a name in the list, and the key that ends it.
+struct NameEditCase {
+    const char* name;
+    bool rename;  // else a new folder
+    Qt::Key key;
+};
+
+void PrintTo(const NameEditCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveDialogNameEdit : public ::testing::TestWithParam<NameEditCase> {};
+
+// In the export's save dialog, the user goes into a folder by typing its name
+// and Return, then renames a file of the list (right-click, "Rename") or names
+// a new folder, and ends the name with Return: that ends the name's editing
+// only. The dialog stays open on the folder, nothing is written, and the
+// renamed file keeps what it holds.
+TEST_P(SaveDialogNameEdit, EndingTheNameOnlyEndsItsEditing) {
+    const NameEditCase& c = GetParam();
+    forms::testing::Options o;
+    o.RealDialogs = true;
+    o.DiscFiles = {"ese13.txt"};
+    forms::testing::Run(shell::DorvaneProgram(), o, [&](User& u) {
+        const std::filesystem::path folder = u.Dir() / "esercizi";
+        const std::string mine = "il mio programma\r\n";
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "prova.c", std::ios::binary) << mine;
+        const QString folderPath = QString::fromStdString(folder.string());
+        const QString filePath = QString::fromStdString((folder / "prova.c").string());
+
+        u.Click(u.Find<shell::Starter>()->Label1);
+        u.Click(u.Find<lessons::Programma>()->Image4);
+        auto* viewer = u.Find<lessons::Esercizi>();
+        ASSERT_NE(viewer, nullptr);
+        u.Pick(viewer->pxxxx);
+        u.Click(viewer->Label1);
+        u.Do([&] {
+            QFileDialog* d = OpenSaveDialog();
+            auto* name = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!name) return;
+            QTest::keyClicks(name, "esercizi");
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        // The list shows the folder and its file.
+        auto fileShown = [&] {
+            QAbstractItemView* list = ListOf(OpenSaveDialog());
+            auto* model = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
+            return model && list->rootIndex() == model->index(folderPath) &&
+                   list->visualRect(model->index(filePath)).isValid();
+        };
+        ASSERT_TRUE(WaitUntil(u, fileShown)) << "the dialog did not list the folder";
+
+        // The name typed over the one the list shows, ended with the key.
+        const QString typed = c.rename ? "copia.c" : "nuova";
+        bool named = false;
+        auto typeName = [&] {
+            QLineEdit* editor = NameEditor(OpenSaveDialog());
+            if (!editor) return;
+            named = true;
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, typed);
+            QTest::keyClick(editor, c.key);
+        };
+        if (c.rename) {
+            // A click on the file, then a right-click on it. The first click
+            // closes the completion list that the name box may still show
+            // (the click is the list's then), as the user does when it
+            // stands in the way.
+            for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+                u.Do([&] {
+                    QFileDialog* d = OpenSaveDialog();
+                    QAbstractItemView* list = ListOf(d);
+                    auto* model = list ? qobject_cast<QFileSystemModel*>(list->model()) : nullptr;
+                    if (!model) return;
+                    QPoint at = list->viewport()->mapTo(d, list->visualRect(model->index(filePath)).center());
+                    // The dialog waits in its menu until an item is picked:
+                    // "Rename", with the keys, as soon as the menu shows; the
+                    // new name is typed into the editor that then opens.
+                    if (button == Qt::RightButton)
+                        QTimer::singleShot(0, [&] {
+                            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                            QAction* rename = nullptr;
+                            for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+                                if (a->objectName() == "qt_rename_action") rename = a;
+                            for (int i = 0; rename && i < 8 && menu->activeAction() != rename; ++i)
+                                QTest::keyClick(menu, Qt::Key_Down);
+                            if (!menu) return;
+                            if (menu->activeAction() != rename) {
+                                menu->close();
+                                return;
+                            }
+                            QTest::keyClick(menu, Qt::Key_Return);
+                            typeName();
+                        });
+                    // A press on the dialog makes it the active window first, as the window manager does.
+                    if (QGuiApplication::focusWindow() != d->windowHandle()) {
+                        d->windowHandle()->requestActivate();
+                        QCoreApplication::processEvents();
+                    }
+                    QTest::mouseClick(d->windowHandle(), button, Qt::NoModifier, at);
+                });
+            }
+        } else {
+            u.Do([&] {
+                QFileDialog* d = OpenSaveDialog();
+                if (auto* button = d ? d->findChild<QToolButton*>("newFolderButton") : nullptr)
+                    QTest::mouseClick(button, Qt::LeftButton);
+                typeName();
+            });
+        }
+        ASSERT_TRUE(named) << "no name to edit in the list";
+        WaitUntil(u, [] { return !NameEditor(OpenSaveDialog()); });
+
+        bool open = false, onFolder = false, editing = true;
+        u.Do([&] {
+            QFileDialog* d = OpenSaveDialog();
+            open = d && d->isVisible();
+            onFolder = d && QDir(d->directory()) == QDir(folderPath);
+            editing = NameEditor(d) != nullptr;
+        });
+        EXPECT_TRUE(open) << "the dialog closed";
+        EXPECT_TRUE(onFolder) << "the dialog left the folder";
+        EXPECT_FALSE(editing) << "the name is still being edited";
+        const std::filesystem::path kept = folder / (c.rename ? "copia.c" : "prova.c");
+        auto bytes = [](const std::filesystem::path& p) {
+            std::ifstream in(p, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        EXPECT_EQ(bytes(kept), mine) << kept << " was written over";
+        if (c.rename) EXPECT_FALSE(std::filesystem::exists(folder / "prova.c")) << "not renamed";
+        else EXPECT_TRUE(std::filesystem::is_directory(folder / "nuova")) << "the new folder is not named";
+        EXPECT_TRUE(u.Messages().empty()) << "the export went on";
+
+        // The dialog cancelled, the export says it failed, and has written nothing.
+        u.Do([] {
+            if (QFileDialog* d = OpenSaveDialog()) d->reject();
+        });
+        ASSERT_EQ(u.Messages().size(), 1u);
+        EXPECT_EQ(u.Messages().back().Text, "Si è verificato un piccolo errore, per favore riprovare!!");
+        EXPECT_EQ(bytes(kept), mine) << kept << " was written over";
+        std::vector<std::string> entries;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) entries.push_back(e.path().filename());
+        std::sort(entries.begin(), entries.end());
+        const std::vector<std::string> left =
+            c.rename ? std::vector<std::string>{"copia.c"} : std::vector<std::string>{"nuova", "prova.c"};
+        EXPECT_EQ(entries, left);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SaveDialogNameEdit,
+                         ::testing::Values(NameEditCase{"RenameThenReturn", true, Qt::Key_Return},
+                                           NameEditCase{"RenameThenEnter", true, Qt::Key_Enter},
+                                           NameEditCase{"NewFolderThenReturn", false, Qt::Key_Return},
+                                           NameEditCase{"NewFolderThenEnter", false, Qt::Key_Enter}),
+                         [](const ::testing::TestParamInfo<NameEditCase>& info) { return info.param.name; });
 
 }  // namespace

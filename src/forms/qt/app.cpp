@@ -1,9 +1,11 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -79,6 +81,24 @@ public:
     }
 };
 
+// Return or Enter that ends the editing of a name in the save dialog's list
+// (a rename, a new folder) ends that editing only: the editor leaves the key
+// to the dialog, whose default button would take it as "Save" and the
+// export would write over the file that the user only renamed.
+class NameEditingKeepsTheDialog : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        QWidget* focus = QApplication::focusWidget();
+        auto* view = focus && focus->parentWidget()
+                         ? qobject_cast<QAbstractItemView*>(focus->parentWidget()->parentWidget())
+                         : nullptr;
+        return view && focus->parentWidget() == view->viewport();
+    }
+};
+
 }  // namespace
 
 std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::path& dir) {
@@ -94,6 +114,8 @@ std::string ShowSaveDialog(const SaveRequest& request, const std::filesystem::pa
     dialog.setNameFilters(filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+    NameEditingKeepsTheDialog editing;
+    dialog.installEventFilter(&editing);
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first().toStdString();
 }
@@ -122,6 +144,12 @@ QApplication* StartApplication(int& argc, char** argv) {
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+    // The toolkit's translation for a language written right to left (Hebrew,
+    // Arabic, Persian) turns the whole application right to left. The windows
+    // are drawn left to right, and their words are Italian: a mirrored window
+    // would read "  Uscita..." as ".Uscita". The toolkit's dialogs, whose
+    // texts and file types are mostly the program's words too, go the same way.
+    app->setLayoutDirection(Qt::LeftToRight);
     return app;
 }
 
