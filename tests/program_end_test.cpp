@@ -251,7 +251,9 @@ TEST(ProgramEnd, TheCopiedTextGoesToTheClipboardManagerAndNothingElseHoldsTheEnd
     const EndCase cases[] = {
         {"no clipboard manager", Manager::None, true, 0.8},
         {"a clipboard manager, nothing copied", Manager::Answering, false, 0.8},
-        {"a clipboard manager that takes the copied text", Manager::Answering, true, 2.0},
+        // Once the manager says it has the text, nothing is left to wait
+        // for: well within the second that a silent manager is given.
+        {"a clipboard manager that takes the copied text", Manager::Answering, true, 0.5},
         {"a clipboard manager that never answers", Manager::Silent, true, 2.0},
     };
     std::ifstream file(std::string(DISC_DIR) + "/ese2.txt", std::ios::binary);
@@ -331,6 +333,68 @@ TEST(ProgramEnd, TheCopiedTextGoesToTheClipboardManagerAndNothingElseHoldsTheEnd
             EXPECT_EQ(*desk.Saved(), exercise);
         }
     }
+}
+
+// Two quick clicks on " Ritorno..." of Pirelda's binary-decimal window, as
+// the hand gives them: the first closes that window, the second lands on the
+// binary window beneath it, within the double-click time, and closes that
+// one too. The way on to the end is as open as ever.
+TEST(ProgramEnd, AQuickSecondClickIsAClickOfTheWindowBeneath) {
+    Desktop desk;
+    ASSERT_TRUE(desk.Connected());
+    pid_t program = Spawn({PIRELDA}, {.dir = DISC_DIR});
+    ASSERT_GT(program, 0);
+    // A window by its caption, once it is on the screen and drawn: its light
+    // grey is in its picture.
+    auto shown = [&](const std::string& caption) {
+        xcb_window_t w = XCB_NONE;
+        bool drawn = Within(30, [&] {
+            if (w == XCB_NONE && (w = desk.Shown(caption)) == XCB_NONE) return false;
+            std::string picture = desk.Picture(w, {0, 0, 7320, 4860});
+            for (std::size_t i = 0; i + 3 < picture.size(); i += 4)
+                if (picture.compare(i, 3, "\xC0\xC0\xC0") == 0) return true;
+            return false;
+        });
+        EXPECT_TRUE(drawn) << caption << " is not on the screen";
+        return drawn ? w : xcb_window_t(XCB_NONE);
+    };
+    auto gone = [&](const std::string& caption) {
+        return Within(10, [&] { return desk.Shown(caption) == XCB_NONE; });
+    };
+    // The links' centres, in twips of their window's client area.
+    xcb_window_t start = shown("Velmora ");
+    ASSERT_NE(start, XCB_NONE);
+    ASSERT_TRUE(Click(start, 240 + 1500, 2640 + 300));
+    xcb_window_t index = shown("Il Programma Svolto nella Nostra Classe");
+    ASSERT_NE(index, XCB_NONE);
+    ASSERT_TRUE(Click(index, 240 + 1500, 600 + 180));
+    xcb_window_t systems = shown("I Quadrivel");
+    ASSERT_NE(systems, XCB_NONE);
+    ASSERT_TRUE(Click(systems, 240 + 1900, 2880 + 180));
+    xcb_window_t binary = shown("Il Sistema di Numerazione Binario");
+    ASSERT_NE(binary, XCB_NONE);
+    ASSERT_TRUE(Click(binary, 240 + 1800, 3120 + 180));
+    xcb_window_t binDec = shown("Conversione Binario - Decimale");
+    ASSERT_NE(binDec, XCB_NONE);
+    // " Ritorno...", and again as soon as its window has gone: the binary
+    // window's own " Ritorno..." stands on the same spot.
+    ASSERT_TRUE(Click(binDec, 600, 4440 + 180));
+    ASSERT_TRUE(gone("Conversione Binario - Decimale"));
+    ASSERT_TRUE(Hand({"click", "1"}));
+    EXPECT_TRUE(gone("Il Sistema di Numerazione Binario")) << "the second click was lost";
+    EXPECT_NE(desk.Shown("I Quadrivel"), XCB_NONE);
+    // Back to the start window, and "  Uscita...".
+    ASSERT_TRUE(Click(systems, 120 + 600, 4440 + 180));
+    ASSERT_TRUE(gone("I Quadrivel"));
+    ASSERT_TRUE(Click(index, 600, 4440 + 180));
+    ASSERT_TRUE(gone("Il Programma Svolto nella Nostra Classe"));
+    ASSERT_TRUE(Click(start, -120 + 600, 4540 + 180));
+    EXPECT_TRUE(Within(10, [&] {
+        if (waitpid(program, nullptr, WNOHANG) != program) return false;
+        program = -1;
+        return true;
+    })) << "the program runs on";
+    Stop(program);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@
 #include "arrays/sorting.h"
 #include "bitmaps.h"
 #include "editions/earlier/program.h"
+#include "editions/preview/lessons.h"
+#include "editions/preview/program.h"
+#include "editions/preview/starter.h"
 #include "editions/runtime4/album.h"
 #include "editions/runtime4/anim_sorts.h"
 #include "editions/runtime4/arrays.h"
@@ -651,6 +654,59 @@ TEST(Keyboard, ADoubleClickOnAStepIconStepsOnce) {
         u.Click(*g.v[1]);
         EXPECT_EQ(g.ima.Picture.Source, "fut3.bmp");
     }, o);
+}
+
+// Two quick clicks on " Ritorno..." go back twice: the second press lands
+// on the window that the first click brought (the page shown in place of
+// the first, the window beneath the one it closed) and is a click of its
+// own there, not the second half of a double click.
+TEST(Keyboard, AQuickSecondClickOnTheWindowTheFirstBroughtIsAClickOfItsOwn) {
+    struct Case {
+        const char* what;
+        Definition (*program)();
+        std::function<void(User&)> climb;  // to the window whose back link the user clicks
+        std::function<const Control&(User&)> first, second;  // the back link, and the one beneath it
+        std::function<void(User&)> expectBackTwice;
+    };
+    const Case cases[] = {
+        {"Dorvane, from the binary page to the course index", shell::DorvaneProgram,
+         [](User& u) {
+             u.Click(u.Find<shell::Starter>()->Label1);
+             u.Click(Must(u.Find<lessons::Programma>(), "the course index").Label1);
+             u.Click(Must(u.Find<lessons::Quadrivel>(), "the number systems").Label1);
+         },
+         [](User& u) -> const Control& { return Must(u.Find<lessons::Binario>(), "the binary page").Label5; },
+         [](User& u) -> const Control& { return Must(u.Find<lessons::Quadrivel>(), "the number systems").Label4; },
+         [](User& u) {
+             EXPECT_TRUE(Must(u.Find<lessons::Programma>(), "the course index").Visible);
+             EXPECT_FALSE(u.Find<lessons::Quadrivel>()->Visible);
+             EXPECT_FALSE(u.Find<lessons::Binario>()->Visible);
+         }},
+        {"Pirelda, from the binary-decimal window to the number systems", preview::PireldaProgram,
+         [](User& u) {
+             u.Click(u.Find<preview::Starter>()->Label1);
+             u.Click(Must(u.Find<preview::Programma>(), "the course index").Label1);
+             u.Click(Must(u.Find<preview::Quadrivel>(), "the number systems").Label1);
+             u.Click(Must(u.Find<preview::Binario>(), "the binary window").Label6);
+         },
+         [](User& u) -> const Control& { return Must(u.Find<preview::BinDec>(), "the binary-decimal window").Label4; },
+         [](User& u) -> const Control& { return Must(u.Find<preview::Binario>(), "the binary window").Label5; },
+         [](User& u) {
+             EXPECT_EQ(u.Find<preview::BinDec>(), nullptr);
+             EXPECT_EQ(u.Find<preview::Binario>(), nullptr);
+             EXPECT_EQ(u.Active(), u.Find<preview::Quadrivel>());
+             EXPECT_TRUE(u.ScreenShowsModel(Must(u.Find<preview::Quadrivel>(), "the number systems")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::testing::Run(c.program(), {}, [&](User& u) {
+            c.climb(u);
+            u.Click(c.first(u));
+            u.ClickAgainQuickly(c.second(u));
+            c.expectBackTwice(u);
+        });
+    }
 }
 
 // --- activation, the container, the end ---

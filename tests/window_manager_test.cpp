@@ -631,6 +631,8 @@ void ExpectEachCentredByItsFrame(OtherClient& x, bool atOnce) {
         {"gated gallery (sizable tool window)", shell::DorvaneProgram, Open<album::FutShow_Girl>},
         {"video player (fixed single)", shell::DorvaneProgram, Open<album::Videor>},
         {"version-4 exercise viewer (dialog frame, menu bar)", runtime4::QuadrivelsProgram, Open<runtime4::Esercizi>},
+        {"preview octal window (dialog frame, centred as it first shows)", preview::PireldaProgram,
+         Open<preview::Ottale>},
         {"version-4 container, enlarged and centred again for the jokes page", runtime4::QuadrivelsProgram,
          [](User& u) -> Form* {
              u.Click(u.Find<runtime4::Starter>()->Label3);

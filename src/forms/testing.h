@@ -78,6 +78,11 @@ public:
     void Click(const Control& c);
     void Click(const Form& f, Twips x, Twips y);
     void DoubleClick(const Control& c);                  // two presses in quick succession
+    // A second click on the spot of the last one, within the platform's
+    // double-click interval, once the program has taken the first: on `c`,
+    // the control that the user sees there now (a failure of the test where
+    // it is not).
+    void ClickAgainQuickly(const Control& c);
     // Clicks that come faster than the program takes them: each reaches its
     // window before the program's next turn.
     void ClickAtOnce(const std::vector<const Control*>& controls);

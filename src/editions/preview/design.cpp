@@ -1,7 +1,5 @@
 #include "editions/preview/design.h"
 
-#include <cmath>
-
 #include "forms/program.h"
 
 namespace preview {
@@ -27,13 +25,6 @@ Line::Design OutOfFrame(Line::Design d, Twips frameLeft, Twips frameTop) {
     d.Y1 += frameTop;
     d.Y2 += frameTop;
     return d;
-}
-
-void StartUpCentre(Form& f) {
-    ScreenSize screen = Screen();
-    auto pixels = [](Twips t) { return static_cast<int>(std::lround(t / kTwipsPerPixel)); };
-    f.Left = Twips((pixels(screen.Width) - pixels(f.Width)) / 2 * kTwipsPerPixel);
-    f.Top = Twips((pixels(screen.Height) - pixels(f.Height)) / 2 * kTwipsPerPixel);
 }
 
 }  // namespace preview

@@ -68,10 +68,6 @@ Line::Design OutOfFrame(Line::Design d, Twips frameLeft, Twips frameTop);
 // The frame lines of a main-program window, drawn again on this one.
 using editions::CopyLines;
 
-// The platform's own centring at start-up (for a window without a load
-// handler): whole pixels, as the window manager places windows.
-void StartUpCentre(Form& f);
-
 // The back link of the edition's full-size windows: one line higher than on the pages.
 inline constexpr Twips kBackTop = 4440;
 

@@ -217,7 +217,10 @@ Ottale::Ottale(const lessons::Ottale& main)
       Label2(*this, DesignOf(main.Label2)),
       Image1(*this, At(DesignOf(main.Image1), 120, 1920)),
       Label4(*this, Back(main.Label4)) {
-    StartUpCentre(*this);
+    // Centred on the screen as it first shows, by the frame that the window
+    // manager really draws round it: the place that the layer gives a window
+    // that CenterForm placed.
+    shell::CenterForm(*this);
     Wire(Label4.Click, &Ottale::Label4_Click);
 }
 

@@ -70,6 +70,42 @@ std::size_t PaintedState(const Form& f) {
     return h;
 }
 
+// The platform pairs a press with the press before it as a double click
+// wherever the second lands. A double click is two presses on one window:
+// one page, one window, one windowed control. A second press on another
+// (a window that the first click brought, a page that it showed, a button
+// of a dialog that it opened) is a press of its own.
+class ClickPairing : public QObject {
+public:
+    explicit ClickPairing(QObject* app) : QObject(app) { app->installEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            // A press that a widget lets through to its parent is the same press.
+            bool passedOn = took_ && me->timestamp() == pressedAt_ &&
+                            static_cast<QWidget*>(o)->isAncestorOf(static_cast<QWidget*>(took_.data()));
+            if (!passedOn) {
+                took_ = o;
+                pressedAt_ = me->timestamp();
+            }
+            return false;
+        }
+        if (e->type() != QEvent::MouseButtonDblClick || o == took_) return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        QMouseEvent press(QEvent::MouseButtonPress, me->position(), me->scenePosition(), me->globalPosition(),
+                          me->button(), me->buttons(), me->modifiers(), me->pointingDevice());
+        press.setTimestamp(me->timestamp());
+        QCoreApplication::sendEvent(o, &press);
+        return true;
+    }
+
+private:
+    QPointer<QObject> took_;  // the widget that took the last press
+    quint64 pressedAt_ = 0;
+};
+
 }  // namespace
 
 FormView* ViewOf(const Form* f) {
@@ -89,6 +125,8 @@ FormView::FormView(Form* f, QWidget* parent) : QWidget(parent), form(f) {
     // The window takes the keyboard only when the program gives it: a click
     // on a label or on the bare window leaves the focus where it is.
     setFocusPolicy(Qt::NoFocus);
+    static QPointer<ClickPairing> pairing;
+    if (!pairing) pairing = new ClickPairing(QCoreApplication::instance());
 }
 
 QWidget* FormView::WidgetOf(const Control* c) const {
@@ -316,7 +354,7 @@ void FormView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void FormView::mouseDoubleClickEvent(QMouseEvent*) {
-    // The second press of a double click is no click of its own.
+    // The second press of a double click on this window is no click of its own.
     pressed_ = nullptr;
     pressedForm_ = false;
 }

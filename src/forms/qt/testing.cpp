@@ -255,6 +255,10 @@ void Activate(QWindow* w) {
     QCoreApplication::processEvents();
 }
 
+// Where and when the last click's press came, on the screen.
+QPoint lastPressAt;
+int lastPressTime = 0;
+
 // A click as the mouse gives it; the press may run code that closes the
 // window, and then nothing more goes to it.
 void ClickAt(QWindow* w, QPoint p) {
@@ -263,7 +267,9 @@ void ClickAt(QWindow* w, QPoint p) {
     if (!window) return;
     Activate(w);
     if (!window) return;
+    lastPressAt = w->mapToGlobal(p);
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    lastPressTime = QTest::lastMouseTimestamp;
     if (!window) return;
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
 }
@@ -384,6 +390,33 @@ void User::DoubleClick(const Control& c) {
         QTest::lastMouseTimestamp = first + 1 + QTest::mouseDoubleClickInterval;
     });
     ExpectReached(*this, reached, "a control");
+}
+
+void User::ClickAgainQuickly(const Control& c) {
+    bool reached = false, there = false;
+    impl_.Post([&] {
+        QWindow* w;
+        QPoint centre;
+        if (!(reached = LocateControl(c, w, centre))) return;
+        qt::FormView* v = ViewFor(c.Owner());
+        QRect onScreen(v->mapToGlobal(v->RectOf(c).topLeft()), v->RectOf(c).size());
+        if (!(there = onScreen.contains(lastPressAt))) return;
+        QPointer<QWindow> window(w);
+        QPoint p = w->mapFromGlobal(lastPressAt);
+        Activate(w);
+        if (!window) return;
+        int at = lastPressTime + 1;
+        qt_handleMouseEvent(w, p, lastPressAt, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, at);
+        if (window)
+            qt_handleMouseEvent(w, p, lastPressAt, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                Qt::NoModifier, at);
+        lastPressTime = at;
+        // No later press pairs with these.
+        QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, at) + QTest::mouseDoubleClickInterval;
+    });
+    ExpectReached(*this, reached, "a control");
+    EXPECT_TRUE(there || !reached) << "the control is not under the pointer where the last click pressed";
 }
 
 void User::ClickAtOnce(const std::vector<const Control*>& controls) {
