@@ -534,10 +534,14 @@ struct MediaDevices::Impl {
         d.ready = false;
         d.wanted = false;
         Report(d.name, why);
-        // Letting go of the file, not stopping: a pipeline that never
-        // answered would keep a stop waiting.
-        d.player->setSource(QUrl());
-        if (d.screen) d.screen->hide();
+        // The player goes, with what it plays to, and the next opening makes
+        // them again: letting go of the file, as stopping, would first wait
+        // for a pipeline that has failed to settle, a second of the program's
+        // time. What is still to come of the player's news goes with it.
+        d.player.reset();
+        d.audio.reset();
+        d.sink.reset();
+        d.screen.reset();
     }
 
     // The screen takes the picture's size from the first picture and at each
