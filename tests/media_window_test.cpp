@@ -425,7 +425,7 @@ TEST_F(RealMedia, AFilmPlaysOnPastItsLoadLimit) {
         });
     }
     MediaDevices media(Sound::Output);
-    const double limit = 1.5;
+    const double limit = 3;
     media.SetLoadLimit(limit);
     ::testing::internal::CaptureStderr();
     forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
