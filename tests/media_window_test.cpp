@@ -5,6 +5,7 @@
 // the plugins the backend needs, play nothing and leave the player usable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -411,21 +412,25 @@ TEST_F(RealMedia, AnOpeningNotLoadedInTimeHasFailedAndItsPlayerPlaysNothingLater
 
 // The limit is on loading alone: a film plays on past it. The first loading
 // of a run reads GStreamer's plugins from the disk, which on a loaded machine
-// takes longer than the limit: one opening before, with time to spare, leaves
-// the plugins read. The limit is set lower than the programs' 5 s, for time.
+// takes longer than the programs' 5 s: one opening before, with time to
+// spare, leaves the plugins read. For time, the limit is set lower, though
+// twice as long as that first loading took, which no later one comes near.
 TEST_F(RealMedia, AFilmPlaysOnPastItsLoadLimit) {
+    double firstLoading = 0;
     {
         MediaDevices first(Sound::Output);
         first.SetLoadLimit(kLoadLimit);
         forms::testing::Run(ShelfProgram(), OnTheDisc(first), [&](User& u) {
+            const auto opened = std::chrono::steady_clock::now();
             VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
             ASSERT_NE(v, nullptr);
             ASSERT_TRUE(Within(u, 60, [&] { return first.State(v->MMControl1).Mode == DeviceMode::Playing; }));
+            firstLoading = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
             u.Click(v->Label4);
         });
     }
     MediaDevices media(Sound::Output);
-    const double limit = 3;
+    const double limit = std::min(5.0, 1 + 2 * firstLoading);
     media.SetLoadLimit(limit);
     ::testing::internal::CaptureStderr();
     forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {

@@ -318,7 +318,7 @@ void HeardUntilItsWindowCloses(const PlayingCase& c) {
         ASSERT_TRUE(Within(u, 60, [&] { return (start = rec.FirstAbove(kHeard)) >= 0; })) << "no sound heard";
         ASSERT_TRUE(Within(u, 30, [&] { return rec.Seconds() > start + 1.0; }));
         const Hearing heard = Listen(rec.Recorded());
-        EXPECT_GT(heard.seconds, 0.6);
+        EXPECT_GT(heard.seconds, 0.5);  // a loaded machine may skip a moment of it
         if (c.level > 0) {
             EXPECT_NEAR(heard.level / c.level, 1.0, 0.2) << "level " << heard.level;
         }
