@@ -9,6 +9,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,5 +122,91 @@ inline bool Installed(const std::string& name) {
     }
     return false;
 }
+
+// A PulseAudio server for this process alone, in a folder of its own that
+// holds its socket, its runtime files and its (empty) configuration: nothing
+// of the system's or the user's sound set-up reaches it, and it runs as root
+// too. Its one output is a null sink, which plays to nothing but its monitor.
+// The programs under test, and the tools that listen, reach it through
+// PULSE_SERVER: nothing that a test plays is heard on the desktop.
+class SoundServer {
+public:
+    SoundServer() = default;
+    SoundServer(const SoundServer&) = delete;
+    SoundServer& operator=(const SoundServer&) = delete;
+    ~SoundServer() { End(); }
+
+    // Why the machine has no server to run, or "".
+    static std::string Missing() {
+        for (const char* tool : {"pulseaudio", "parec", "pactl"})
+            if (!Installed(tool)) return std::string("no ") + tool + " on this machine: scripts/setup.sh installs it";
+        return "";
+    }
+
+    // Starts it with a null sink of that name and format, and points this
+    // process's clients at it; gives why it did not start, or "".
+    std::string Start(const std::string& sink, int rate, int channels) {
+        char tmpl[] = "/tmp/sound-server-XXXXXX";
+        if (!::mkdtemp(tmpl)) return "no folder for the sound server";
+        dir_ = tmpl;
+        std::ofstream(dir_ / "daemon.conf");
+        // A client that finds no server must not start one of its own.
+        std::ofstream(dir_ / "client.conf") << "autospawn = no\n";
+        const std::string d = dir_.string();
+        setenv("PULSE_SERVER", ("unix:" + d + "/native").c_str(), 1);
+        setenv("PULSE_CLIENTCONFIG", (d + "/client.conf").c_str(), 1);
+        setenv("PULSE_RUNTIME_PATH", d.c_str(), 1);
+        unsetenv("PULSE_SINK");
+        unsetenv("PULSE_SOURCE");
+        // A client reads the server's address off the X server's root window too.
+        unsetenv("DISPLAY");
+
+        int log = ::open((d + "/server.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const char* path = getenv("PATH");
+        pid_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--system=no",
+                      "--exit-idle-time=-1", "--realtime=no", "--high-priority=no", "--log-target=stderr",
+                      "--load=module-null-sink sink_name=" + sink + " rate=" + std::to_string(rate) +
+                          " channels=" + std::to_string(channels),
+                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + d + "/native"},
+                     {.err = log,
+                      .env = {std::string("PATH=") + (path ? path : "/usr/bin:/bin"), "HOME=" + d,
+                              "XDG_RUNTIME_DIR=" + d, "XDG_CONFIG_HOME=" + d + "/config",
+                              "PULSE_RUNTIME_PATH=" + d, "PULSE_STATE_PATH=" + d + "/state",
+                              "PULSE_CONFIG=" + d + "/daemon.conf", "PULSE_CLIENTCONFIG=" + d + "/client.conf",
+                              // No session bus to look for: the server needs none.
+                              "DBUS_SESSION_BUS_ADDRESS=disabled:"}});
+        ::close(log);
+        // Ready once its socket answers; a server that ends first says why in its log.
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (true) {
+            bool answers = false;
+            Output({"pactl", "info"}, &answers);
+            if (answers) return "";
+            if (pid_ <= 0 || ::waitpid(pid_, nullptr, WNOHANG) != 0) {
+                pid_ = -1;
+                break;
+            }
+            if (std::chrono::steady_clock::now() > end) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::ifstream in(dir_ / "server.log");
+        std::stringstream text;
+        text << in.rdbuf();
+        return "the sound server did not start:\n" + text.str();
+    }
+
+    // Ends it and takes its folder away.
+    void End() {
+        ::helper_process::Stop(pid_);
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+        dir_.clear();
+    }
+
+    const std::filesystem::path& Dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    pid_t pid_ = -1;
+};
 
 }  // namespace helper_process

@@ -5,6 +5,7 @@
 // the plugins the backend needs, play nothing and leave the player usable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "album/roster.h"
 #include "forms/media.h"
 #include "forms/testing.h"
+#include "helper_process.h"
 #include "player_shelf.h"
 #include "shell/programs.h"
 #include "shell/starter.h"
@@ -39,8 +41,19 @@ using player_shelf::ShelfProgram;
 using player_shelf::Within;
 using Sound = MediaDevices::Sound;
 
+// The devices play to a sound server of the tests' own, never to the
+// desktop's: one for the process, from the first test that plays to its end.
+void PlayOnTheTestsOwnSoundServer() {
+    static helper_process::SoundServer server;
+    static const std::string missing = helper_process::SoundServer::Missing();
+    static const std::string failed = missing.empty() ? server.Start("tests", 44100, 2) : "";
+    if (!missing.empty()) GTEST_SKIP() << missing;
+    ASSERT_EQ(failed, "");
+}
+
 class RealMedia : public ::testing::Test {
 protected:
+    void SetUp() override { PlayOnTheTestsOwnSoundServer(); }
     void TearDown() override { album::ClearDriveLetter(); }
 };
 
@@ -101,81 +114,110 @@ VideoPlayer* RunVideo(User& u, Label PlayerShelf::*opener) {
     return v;
 }
 
-TEST_F(RealMedia, EveryFileOfTheDiscPlaysAnswersTheButtonsAndGoesWithItsWindow) {
-    for (Sound sound : {Sound::Output, Sound::None}) {
-        for (const MediaCase& c : kDiscMedia) {
-            const bool video = std::string(c.file).ends_with(".avi");
-            SCOPED_TRACE(std::string(c.file) + (sound == Sound::None ? ", no audio output" : ", audio output"));
-            MediaDevices media(sound);
-            media.SetLoadLimit(kLoadLimit);
-            ::testing::internal::CaptureStderr();
-            forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
-                Form* player = nullptr;
-                MMControl* control = nullptr;
-                const Label* back = nullptr;
-                if (video) {
-                    VideoPlayer* v = RunVideo(u, c.opener);
-                    ASSERT_NE(v, nullptr);
-                    player = v, control = &v->MMControl1, back = &v->Label4;
-                } else {
-                    Auders1& a = player_shelf::Open<Auders1>(u, c.opener);
-                    u.Click(a.go);
-                    player = &a, control = &a.MMControl1, back = &a.Label4;
-                }
+// Each file of the disc, with an audio output and without one: a test each,
+// so that they play side by side.
+struct DiscFileCase {
+    MediaCase media;
+    Sound sound;
+};
 
-                if (!video && sound == Sound::None) {
-                    // A sound with nowhere to go is not played at all.
-                    EXPECT_EQ(StateOf(u, media, *control).Mode, DeviceMode::NotOpen);
-                } else {
-                    ASSERT_TRUE(Within(u, 60, [&] {
-                        DeviceState s = media.State(*control);
-                        return s.Mode == DeviceMode::Playing && s.Position >= 0.3;
-                    })) << "position " << StateOf(u, media, *control).Position;
-                }
+void PrintTo(const DiscFileCase& c, std::ostream* out) {
+    *out << c.media.file << (c.sound == Sound::None ? ", no audio output" : ", an audio output");
+}
 
-                if (video) {
-                    // Its own window, just above the player's and centred on it.
-                    ASSERT_TRUE(Within(u, 30, [&] { return media.State(*control).VideoShown; }));
-                    DeviceState s = StateOf(u, media, *control);
-                    EXPECT_EQ(s.PictureWidth, 320);
-                    EXPECT_EQ(s.PictureHeight, 240);
-                    EXPECT_NEAR(s.VideoLeft + s.VideoWidth / 2.0, (player->Left + player->Width / 2) / 15, 1);
-                    EXPECT_NEAR(s.VideoTop + s.VideoHeight, player->Top / 15, 1);
-                    EXPECT_TRUE(s.VideoKeptAbove);
+class EveryFileOfTheDisc : public RealMedia, public ::testing::WithParamInterface<DiscFileCase> {};
 
-                    // The buttons work the device.
-                    Push(u, *player, *control, MMControl::Button::Pause);
-                    EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Paused; }));
-                    double paused = StateOf(u, media, *control).Position;
-                    Push(u, *player, *control, MMControl::Button::Play);
-                    EXPECT_TRUE(Within(u, 30, [&] {
-                        DeviceState s = media.State(*control);
-                        return s.Mode == DeviceMode::Playing && s.Position > paused + 0.1;
-                    }));
-                    double before = StateOf(u, media, *control).Position;
-                    Push(u, *player, *control, MMControl::Button::Prev);
-                    EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Position < before; }));
-                    Push(u, *player, *control, MMControl::Button::Stop);
-                    EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
-                } else if (sound != Sound::None) {
-                    // The sound player keeps its control hidden: the program stops it.
-                    u.Do([&] { control->Push(MMControl::Button::Stop); });
-                    EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
-                }
-                EXPECT_EQ(u.Active(), player);
+std::vector<DiscFileCase> DiscFileCases() {
+    std::vector<DiscFileCase> out;
+    for (Sound sound : {Sound::Output, Sound::None})
+        for (const MediaCase& c : kDiscMedia) out.push_back({c, sound});
+    return out;
+}
 
-                // The back link unloads the window, and its device goes with it.
-                u.Click(*back);
-                EXPECT_EQ(u.Active(), u.Find<PlayerShelf>());
-                EXPECT_EQ(media.Held(), 0);
-            });
-            std::vector<std::string> lines = MediaLines(::testing::internal::GetCapturedStderr());
-            if (!video && sound == Sound::None) {
-                EXPECT_EQ(lines, std::vector<std::string>{"media d:\\multimedia\\ferbo.wav: not played: no audio output"});
-            } else {
-                EXPECT_TRUE(lines.empty()) << lines.front();
-            }
+INSTANTIATE_TEST_SUITE_P(RealMedia, EveryFileOfTheDisc, ::testing::ValuesIn(DiscFileCases()),
+                         [](const ::testing::TestParamInfo<DiscFileCase>& i) {
+                             std::string name = i.param.media.file;
+                             name[name.find('.')] = '_';
+                             return name + (i.param.sound == Sound::None ? "_NoAudioOutput" : "_AudioOutput");
+                         });
+
+TEST_P(EveryFileOfTheDisc, PlaysAnswersTheButtonsAndGoesWithItsWindow) {
+    const MediaCase& c = GetParam().media;
+    const Sound sound = GetParam().sound;
+    const bool video = std::string(c.file).ends_with(".avi");
+    MediaDevices media(sound);
+    media.SetLoadLimit(kLoadLimit);
+    ::testing::internal::CaptureStderr();
+    forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
+        Form* player = nullptr;
+        MMControl* control = nullptr;
+        const Label* back = nullptr;
+        if (video) {
+            VideoPlayer* v = RunVideo(u, c.opener);
+            ASSERT_NE(v, nullptr);
+            player = v, control = &v->MMControl1, back = &v->Label4;
+        } else {
+            Auders1& a = player_shelf::Open<Auders1>(u, c.opener);
+            u.Click(a.go);
+            player = &a, control = &a.MMControl1, back = &a.Label4;
         }
+
+        if (!video && sound == Sound::None) {
+            // A sound with nowhere to go is not played at all.
+            EXPECT_EQ(StateOf(u, media, *control).Mode, DeviceMode::NotOpen);
+        } else {
+            ASSERT_TRUE(Within(u, 60, [&] {
+                DeviceState s = media.State(*control);
+                return s.Mode == DeviceMode::Playing && s.Position >= 0.3;
+            })) << "position " << StateOf(u, media, *control).Position;
+        }
+
+        if (video) {
+            // Its own window, just above the player's and centred on it.
+            ASSERT_TRUE(Within(u, 30, [&] { return media.State(*control).VideoShown; }));
+            DeviceState s = StateOf(u, media, *control);
+            EXPECT_EQ(s.PictureWidth, 320);
+            EXPECT_EQ(s.PictureHeight, 240);
+            EXPECT_NEAR(s.VideoLeft + s.VideoWidth / 2.0, (player->Left + player->Width / 2) / 15, 1);
+            EXPECT_NEAR(s.VideoTop + s.VideoHeight, player->Top / 15, 1);
+            EXPECT_TRUE(s.VideoKeptAbove);
+
+            // The buttons work the device.
+            Push(u, *player, *control, MMControl::Button::Pause);
+            EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Paused; }));
+            double paused = StateOf(u, media, *control).Position;
+            Push(u, *player, *control, MMControl::Button::Play);
+            EXPECT_TRUE(Within(u, 30, [&] {
+                DeviceState s = media.State(*control);
+                return s.Mode == DeviceMode::Playing && s.Position > paused + 0.1;
+            }));
+            double before = StateOf(u, media, *control).Position;
+            Push(u, *player, *control, MMControl::Button::Prev);
+            EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Position < before; }));
+            Push(u, *player, *control, MMControl::Button::Stop);
+            EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
+        } else if (sound != Sound::None) {
+            // The sound player keeps its control hidden: the program stops it.
+            u.Do([&] { control->Push(MMControl::Button::Stop); });
+            EXPECT_TRUE(Within(u, 30, [&] { return media.State(*control).Mode == DeviceMode::Stopped; }));
+        }
+        EXPECT_EQ(u.Active(), player);
+
+        // The back link unloads the window, and its device goes with it.
+        u.Click(*back);
+        EXPECT_EQ(u.Active(), u.Find<PlayerShelf>());
+        EXPECT_EQ(media.Held(), 0);
+    });
+    // With no audio output, a sound is not played and a film plays its
+    // picture alone, and each says so once.
+    std::vector<std::string> lines = MediaLines(::testing::internal::GetCapturedStderr());
+    if (!video && sound == Sound::None) {
+        EXPECT_EQ(lines, std::vector<std::string>{"media d:\\multimedia\\ferbo.wav: not played: no audio output"});
+    } else if (sound == Sound::None) {
+        EXPECT_EQ(lines, std::vector<std::string>{std::string("media d:\\multimedia\\") + c.file +
+                                                  ": played without its sound: no audio output"});
+    } else {
+        EXPECT_TRUE(lines.empty()) << lines.front();
     }
 }
 
@@ -254,10 +296,11 @@ TEST_F(RealMedia, AFileThatIsMissingOrNoMediaPlaysNothingAndLeavesThePlayerUsabl
         {"a folder", {{"multimedia/elettro.avi/dentro", ""}}, "is a folder"},
         {"text", {{"multimedia/elettro.avi", "Questo non e' un video.\n"}}, "Could not determine type of stream."},
         // The first opening reads the file from the disk, those after it from
-        // the cache, where the demuxer meets the end at once: each is turned
-        // down as fast as the first.
+        // the cache, where the demuxer meets the end at once, most times
+        // before the decoder has taken it in, which then holds its error back
+        // for good: each is turned down as fast as the first, for its reason.
         {"cut short", {{"multimedia/elettro.avi", discFile("multimedia/elettro.avi", 2000)}},
-         "Could not demultiplex stream.", 8},
+         "Could not demultiplex stream.", 12},
         {"empty", {{"multimedia/elettro.avi", ""}}, "Stream contains no data."},
         {"a picture", {{"multimedia/elettro.avi", discFile("fut1.bmp", std::string::npos)}}, "is a picture (image/bmp)"},
     };
@@ -331,11 +374,24 @@ TEST_F(RealMedia, AnOpeningNotLoadedInTimeHasFailedAndItsPlayerPlaysNothingLater
         forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
             Opened p = RunPlayer(u, c);
             ASSERT_NE(p.player, nullptr);
-            // Time enough for the file to load and play: nothing moves.
-            EXPECT_FALSE(Within(u, 2, [&] {
+            // Time enough for the file to load and play: the same file, opened
+            // just after on devices of its own with time to load, plays for a
+            // while. Meanwhile nothing moves.
+            const std::string path = std::string("d:\\multimedia\\") + c.file;
+            MediaDevices witness(Sound::Output);
+            witness.SetLoadLimit(kLoadLimit);
+            u.Do([&] {
+                witness.Command(*p.control, path, "open");
+                witness.Command(*p.control, path, "play");
+            });
+            bool moved = false;
+            EXPECT_TRUE(Within(u, 60, [&] {
                 DeviceState s = media.State(*p.control);
-                return s.Mode != DeviceMode::NotOpen || s.Position > 0 || s.VideoShown;
-            })) << "position " << StateOf(u, media, *p.control).Position;
+                moved = moved || s.Mode != DeviceMode::NotOpen || s.Position > 0 || s.VideoShown;
+                return witness.State(*p.control).Position >= 0.5;
+            })) << "the witness does not play";
+            EXPECT_FALSE(moved) << "position " << StateOf(u, media, *p.control).Position;
+            u.Do([&] { witness.Release(*p.control); });
             EXPECT_EQ(u.Active(), p.player);
             EXPECT_TRUE(u.Messages().empty());
             // Given time, the run link plays it.
@@ -354,22 +410,28 @@ TEST_F(RealMedia, AnOpeningNotLoadedInTimeHasFailedAndItsPlayerPlaysNothingLater
     }
 }
 
-// The limit is on loading alone: with the limit that the programs have, a
-// film plays on past it. The first loading of a run reads GStreamer's plugins
-// from the disk, which on a loaded machine takes longer than the limit: one
-// opening before, with time to spare, leaves the plugins read.
-TEST_F(RealMedia, AFilmPlaysOnPastTheLoadLimitThatTheProgramsHave) {
+// The limit is on loading alone: a film plays on past it. The first loading
+// of a run reads GStreamer's plugins from the disk, which on a loaded machine
+// takes longer than the programs' 5 s: one opening before, with time to
+// spare, leaves the plugins read. For time, the limit is set lower, though
+// twice as long as that first loading took, which no later one comes near.
+TEST_F(RealMedia, AFilmPlaysOnPastItsLoadLimit) {
+    double firstLoading = 0;
     {
         MediaDevices first(Sound::Output);
         first.SetLoadLimit(kLoadLimit);
         forms::testing::Run(ShelfProgram(), OnTheDisc(first), [&](User& u) {
+            const auto opened = std::chrono::steady_clock::now();
             VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
             ASSERT_NE(v, nullptr);
             ASSERT_TRUE(Within(u, 60, [&] { return first.State(v->MMControl1).Mode == DeviceMode::Playing; }));
+            firstLoading = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
             u.Click(v->Label4);
         });
     }
     MediaDevices media(Sound::Output);
+    const double limit = std::min(5.0, 1 + 2 * firstLoading);
+    media.SetLoadLimit(limit);
     ::testing::internal::CaptureStderr();
     forms::testing::Run(ShelfProgram(), OnTheDisc(media), [&](User& u) {
         VideoPlayer* v = RunVideo(u, &PlayerShelf::OpenVideor);
@@ -377,7 +439,7 @@ TEST_F(RealMedia, AFilmPlaysOnPastTheLoadLimitThatTheProgramsHave) {
         // A second and more past the limit, counted from the opening.
         EXPECT_TRUE(Within(u, 60, [&] {
             DeviceState s = media.State(v->MMControl1);
-            return s.Mode == DeviceMode::Playing && s.Position >= 6.5;
+            return s.Mode == DeviceMode::Playing && s.Position >= limit + 1;
         })) << "position " << StateOf(u, media, v->MMControl1).Position;
         EXPECT_TRUE(StateOf(u, media, v->MMControl1).VideoShown);
         u.Click(v->Label4);

@@ -4,7 +4,8 @@
 // through the desktop's audio output. A device that cannot play (a piece of
 // GStreamer missing, a file that cannot be decoded, a sound with nowhere to
 // go, a file the backend has not loaded within a few seconds) plays nothing
-// and says why in one line on stderr; it never ends the program.
+// and says why in one line on stderr; it never ends the program. A film with
+// no audio output plays its picture alone, and says so in one line.
 #include <memory>
 #include <string>
 

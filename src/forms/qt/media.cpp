@@ -143,6 +143,11 @@ void Report(const std::string& name, const std::string& what) {
     std::fprintf(stderr, "media %s: not played: %s\n", name.c_str(), what.c_str());
 }
 
+// A film that plays, but not whole.
+void PlayedWithout(const std::string& name, const std::string& what, const std::string& why) {
+    std::fprintf(stderr, "media %s: played without %s: %s\n", name.c_str(), what.c_str(), why.c_str());
+}
+
 // GStreamer's decodebin holds back the errors of an element it plugs until the
 // element has joined its pipeline, and lets them through only after that. A
 // demuxer on a file cut short finds the end on its own thread as soon as it
@@ -290,9 +295,12 @@ struct MediaDevices::Impl {
         bool ready = false;     // opened, and nothing has gone wrong since
         bool wanted = false;    // "play" asked for the picture
         QSize picture;          // the size of the pictures, once one has come
-        int opening = 0;        // counts the openings, so that news of an earlier one is let go
-        int heard = 0;          // the opening that the backend's news is of
-        std::string uri;        // the address of the opening's file, as the backend has it
+        // Counts the loadings of a file (each opening, and each return to its
+        // start), so that news of an earlier one is let go.
+        int opening = 0;
+        int heard = 0;          // the loading that the backend's news is of
+        QUrl url;               // the opening's file
+        std::string uri;        // its address, as the backend has it
         std::unique_ptr<Screen> screen;
         std::unique_ptr<QVideoSink, LetGo> sink;
         std::unique_ptr<QAudioOutput> audio;
@@ -400,6 +408,7 @@ struct MediaDevices::Impl {
         bool picture = !SoundOnly(*path);
         bool sound = SoundGoesOut();
         if (!picture && !sound) return Report(fileName, "no audio output");
+        if (!sound) PlayedWithout(fileName, "its sound", "no audio output");
 
         if (!d.player) MakePlayer(d);
         if (sound && !d.audio) {
@@ -422,22 +431,37 @@ struct MediaDevices::Impl {
             d.screen.reset();
         }
         if (d.screen) d.screen->setWindowTitle(QString::fromStdString(path->filename().string()));
-        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path->string()));
-        d.uri = url.toEncoded().toStdString();
-        d.player->setSource(url);
+        d.url = QUrl::fromLocalFile(QString::fromStdString(path->string()));
+        d.uri = d.url.toEncoded().toStdString();
+        Load(d);
+    }
+
+    // Gives the player the opening's file, at its start.
+    void Load(Device& d) {
+        d.player->setSource(d.url);
         d.ready = true;
         // The backend queues its news for the program's thread as it comes,
         // and what it said of the file it had before may still be queued:
-        // its news is of this opening from the moment a call queued now comes
+        // its news is of this loading from the moment a call queued now comes
         // through.
         QMetaObject::invokeMethod(
             d.player.get(), [&d, opening = d.opening] { d.heard = opening; }, Qt::QueuedConnection);
         // Now and then the backend neither loads a file nor turns it down, and
-        // never will: an opening that has done neither in time has failed.
+        // never will: a loading that has done neither in time has failed.
         QTimer::singleShot(loadLimit, d.player.get(), [&d, opening = d.opening, limit = loadLimit] {
             if (opening == d.opening && d.player->mediaStatus() == QMediaPlayer::LoadingMedia)
                 Fail(d, "not loaded within " + Seconds(limit));
         });
+    }
+
+    // Back to the start of the file, stopped. The backend's player, stopped
+    // and played again, now and then plays on without its sound: its stream
+    // stays on the sound server, carrying silence. Given its file again, it
+    // plays it with its sound every time. The video's window stays as it is.
+    void Rewind(Device& d) {
+        ++d.opening;
+        d.player->setSource(QUrl());
+        Load(d);
     }
 
     // The device's window, hidden, of the pictures' size once they are known.
@@ -510,10 +534,14 @@ struct MediaDevices::Impl {
         d.ready = false;
         d.wanted = false;
         Report(d.name, why);
-        // Letting go of the file, not stopping: a pipeline that never
-        // answered would keep a stop waiting.
-        d.player->setSource(QUrl());
-        if (d.screen) d.screen->hide();
+        // The player goes, with what it plays to, and the next opening makes
+        // them again: letting go of the file, as stopping, would first wait
+        // for a pipeline that has failed to settle, a second of the program's
+        // time. What is still to come of the player's news goes with it.
+        d.player.reset();
+        d.audio.reset();
+        d.sink.reset();
+        d.screen.reset();
     }
 
     // The screen takes the picture's size from the first picture and at each
@@ -577,13 +605,12 @@ struct MediaDevices::Impl {
         } else if (command == "pause") {
             if (p.playbackState() == QMediaPlayer::PlayingState) p.pause();
         } else if (command == "stop") {
-            p.stop();
+            Rewind(d);
         } else if (command == "prev") {
-            // Stopping settles the pipeline at the start, where a seek made
-            // while it is still changing state can come to nothing; then it
-            // goes on as it was.
+            // Back to the start, where a seek made while the pipeline is still
+            // changing state can come to nothing; then on as it was.
             QMediaPlayer::PlaybackState was = p.playbackState();
-            p.stop();
+            Rewind(d);
             if (was == QMediaPlayer::PlayingState) p.play();
             else if (was == QMediaPlayer::PausedState) p.pause();
         }
