@@ -385,9 +385,9 @@ int RunDialog(QDialog& dialog) {
     Sync(p);
     // Every dialog of the toolkit's wears the face by one and the same
     // palette: the style keeps the buttons it has drawn under the palette's
-    // key, and a palette of each dialog's own would leave a new set behind
-    // with each dialog. A dialog made before the first one came takes it up
-    // here.
+    // key, and a palette of each dialog's own would add a new set to the
+    // style's cache with each dialog, megabytes of them. The first dialog,
+    // made before the palette was there, takes it up here.
     static const bool faced = [] {
         QPalette face = FacePalette();
         face.setResolveMask(0);
