@@ -7,7 +7,8 @@ cmake --build --preset default --target startup_bench wait_cpu_bench box_load_be
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 (cd disc && ../build/bench/startup_bench)
 (cd disc && ../build/bench/wait_cpu_bench)
-# The jokes window opened and closed fifty times: what stays behind.
+# The jokes window, the exercise viewer and two message boxes opened and
+# closed 200 times: what stays behind.
 (cd disc && ../build/bench/reopen_bench 2>&1) | grep -v -e '^QStandardPaths' -e 'This plugin does not support'
 # Long files in the boxes that read them, and the rich-text reader alone; a
 # box that shows only part of a file says so on its own line.

@@ -524,4 +524,49 @@ TEST(Windows, AControlBoxGivenByAnEditionClosesTheWindow) {
     }
 }
 
+class DialogWithBox : public Dialog {
+public:
+    DialogWithBox() { ControlBox = true; }
+};
+
+// A modal window's wait reads the window at each turn until it returns: the
+// window and its widgets go only after that, however it was closed. (The
+// harness fails a test in which a window's widgets go while its wait runs.)
+TEST(Windows, AModalWindowLastsUntilItsWaitHasReturnedHoweverItCloses) {
+    struct CloseCase {
+        const char* what;
+        std::function<void(User&, Dialog&)> close;
+        std::vector<std::string> handlers;
+    };
+    const CloseCase cases[] = {
+        {"its back link", [](User& u, Dialog& d) { u.Click(d.Close); }, {}},
+        {"its back link during its own pause",
+         [](User& u, Dialog& d) {
+             u.Click(d.Wait);
+             u.Click(d.Close);
+         },
+         {"dialog pause", "dialog gone"}},
+        {"the window manager's close", [](User& u, Dialog& d) { u.Close(d); }, {}},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Definition d = Small();
+        d.Setup = [](Program& p) { p.Override<Dialog, DialogWithBox>(); };
+        journal.lines.clear();
+        forms::testing::Run(d, {}, [&](User& u) {
+            First* first = u.Find<First>();
+            u.Click(first->Open);
+            Dialog* dialog = u.Find<Dialog>();
+            ASSERT_NE(dialog, nullptr);
+            c.close(u, *dialog);
+            EXPECT_EQ(u.Find<Dialog>(), nullptr);
+            EXPECT_EQ(u.Active(), first);
+            // The page beneath takes the input again.
+            u.Click(first->Count);
+            EXPECT_EQ(first->counted, 1);
+        });
+        EXPECT_EQ(journal.lines, c.handlers);
+    }
+}
+
 }  // namespace

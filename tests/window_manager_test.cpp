@@ -1223,7 +1223,7 @@ TEST_F(UnderWindowManager, AToolkitDialogDestroyedByAnotherClientCountsAsClosed)
     }
 }
 
-// The toolkit's windows and the container's menu bar stand in the button
+// The toolkit's windows, their buttons and the container's menu bar stand in the button
 // face of the program's own windows, on the screen.
 TEST(WindowManager, TheToolkitsDialogsAndTheMenuBarWearTheButtonFace) {
     struct FaceCase {
@@ -1231,6 +1231,9 @@ TEST(WindowManager, TheToolkitsDialogsAndTheMenuBarWearTheButtonFace) {
         std::function<void(User&)> open;
         // The window and the part of it that shows the face.
         std::function<std::pair<WId, QRect>()> where;
+        // A part that the style shades from its top to its bottom (a button):
+        // its middle grey is nearer the face's than the toolkit's.
+        bool shaded = false;
     };
     // A dialog's strip along its top, where nothing stands on its face.
     auto dialog = [] {
@@ -1238,9 +1241,27 @@ TEST(WindowManager, TheToolkitsDialogsAndTheMenuBarWearTheButtonFace) {
             if (qobject_cast<QDialog*>(w) && w->isVisible()) return std::pair{w->winId(), QRect(0, 0, w->width(), 4)};
         return std::pair{WId(0), QRect()};
     };
+    // Inside a dialog's button, off its frame.
+    auto button = [](QDialogButtonBox::StandardButton which) {
+        return [which] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QDialog*>(w);
+                auto* buttons = d && d->isVisible() ? d->findChild<QDialogButtonBox*>() : nullptr;
+                if (QPushButton* b = buttons ? buttons->button(which) : nullptr) {
+                    QRect r(b->mapTo(d, QPoint(0, 0)), b->size());
+                    return std::pair{d->winId(), r.adjusted(3, 3, -3, -3)};
+                }
+            }
+            return std::pair{WId(0), QRect()};
+        };
+    };
+    auto openGateBox = [](User& u) { if (auto* gate = ReachGate(u)) u.Click(gate->Label1); };
+    auto openSaveDialog = [](User& u) { if (auto* viewer = ReachViewer(u)) u.Click(viewer->Label1); };
     const FaceCase cases[] = {
-        {"a message box", [](User& u) { if (auto* gate = ReachGate(u)) u.Click(gate->Label1); }, dialog},
-        {"the save dialog", [](User& u) { if (auto* viewer = ReachViewer(u)) u.Click(viewer->Label1); }, dialog},
+        {"a message box", openGateBox, dialog},
+        {"a message box's button", openGateBox, button(QDialogButtonBox::Ok), true},
+        {"the save dialog", openSaveDialog, dialog},
+        {"the save dialog's button", openSaveDialog, button(QDialogButtonBox::Cancel), true},
         {"the container's menu bar", [](User& u) { ReachViewer(u); },
          [] {
              for (QWidget* w : QApplication::topLevelWidgets())
@@ -1256,22 +1277,29 @@ TEST(WindowManager, TheToolkitsDialogsAndTheMenuBarWearTheButtonFace) {
             c.open(u);
             // The face, and none of the toolkit's own light grey, once it is painted.
             const QRgb face = qRgb(0xC0, 0xC0, 0xC0), toolkits = qRgb(0xEF, 0xEF, 0xEF);
-            int inFace = 0, inToolkits = 0;
+            int inFace = 0, inToolkits = 0, middle = -1;
             EXPECT_TRUE(Eventually(u, [&] {
                 u.Do([&] {
                     auto [window, part] = c.where();
-                    inFace = inToolkits = 0;
+                    inFace = inToolkits = 0, middle = -1;
                     if (!window) return;
                     QImage screen = QGuiApplication::primaryScreen()->grabWindow(window).toImage();
+                    std::vector<int> greys;
                     for (int y = part.top(); y <= part.bottom(); ++y)
                         for (int x = part.left(); x <= part.right(); ++x) {
                             if (!screen.valid(x, y)) continue;
                             inFace += screen.pixel(x, y) == face;
                             inToolkits += screen.pixel(x, y) == toolkits;
+                            greys.push_back(qGray(screen.pixel(x, y)));
                         }
+                    if (greys.empty()) return;
+                    std::nth_element(greys.begin(), greys.begin() + greys.size() / 2, greys.end());
+                    middle = greys[greys.size() / 2];
                 });
+                if (c.shaded) return middle >= 0 && std::abs(middle - qGray(face)) < std::abs(middle - qGray(toolkits));
                 return inFace > 0 && inToolkits == 0;
-            })) << what << ": " << inFace << " pixels in the button face, " << inToolkits << " in #EFEFEF";
+            })) << what << ": " << inFace << " pixels in the button face, " << inToolkits << " in #EFEFEF, the middle grey "
+                << middle;
         });
     }
 }

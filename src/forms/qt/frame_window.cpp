@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPropertyAnimation>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -78,7 +79,23 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void FrameWindow::ShowMenusOf(Form* owner) {
+    // The window's layout moves the area below the menu bar by an animation,
+    // of no length where the window is not animated, which deletes itself
+    // later: from an event loop that this program never runs. Each coming
+    // or going of the bar, and each resizing, would leave one behind. (Not
+    // from inside the widgets' own events, which may be going over the
+    // area's children.)
+    if (QWidget* central = centralWidget())
+        for (auto* a : central->findChildren<QPropertyAnimation*>(Qt::FindDirectChildrenOnly))
+            if (a->state() == QAbstractAnimation::Stopped) delete a;
     if (owner != menuOwner_) {
+        // The bar's clear() only takes its entries off: the menus and items
+        // made for the last owner are the bar's children until deleted, and
+        // the container outlives every page that comes and goes.
+        for (QAction* a : menuBar()->actions()) {
+            if (auto* menu = a->menu<QMenu*>(); menu && menu->parent() == menuBar()) delete menu;
+            else if (a->parent() == menuBar()) delete a;
+        }
         menuBar()->clear();
         actions_.clear();
         menuOwner_ = owner;

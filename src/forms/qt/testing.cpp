@@ -24,6 +24,7 @@
 #include <exception>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <xcb/xcb.h>
@@ -54,6 +55,30 @@ QApplication& App() {
     }();
     return *app;
 }
+
+// A window's widgets live as long as a modal wait runs on the window: the
+// wait reads the window at each turn, and a window destroyed under it is a
+// read of freed memory that a normal build lets pass unseen. Every window
+// that comes on the screen is watched to its end.
+class ModalWatch : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show) return false;
+        auto* v = dynamic_cast<qt::FormView*>(o);
+        if (!v || !v->form || !watched_.insert(v).second) return false;
+        // The window is still whole when its widgets go: it is freed after them.
+        Form* f = v->form;
+        connect(v, &QObject::destroyed, this, [this, v, f] {
+            watched_.erase(v);
+            if (Program::Running() && Program::Current().IsModal(*f))
+                ADD_FAILURE() << "the window \"" << f->Caption << "\" was destroyed while its modal wait still ran";
+        });
+        return false;
+    }
+
+private:
+    std::set<QObject*> watched_;
+};
 
 }  // namespace
 
@@ -788,6 +813,8 @@ void Run(const Definition& def, const Options& options, const std::function<void
         std::filesystem::copy_file(std::filesystem::path(FORMS_DISC_DIR) / name, impl.dir / name, ec);
     }
     User user(impl);
+    ModalWatch watch;
+    App().installEventFilter(&watch);
     {
         Program program(def, impl);
         std::thread scriptThread([&] {

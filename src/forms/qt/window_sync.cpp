@@ -1,5 +1,6 @@
 // Keeps the Qt windows in step with the program's windows at every turn of
 // the pump: which are shown, where, how large, with what caption and kind.
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
@@ -382,7 +383,19 @@ int RunDialog(QDialog& dialog) {
     // A handler of a program that is ending opens nothing more.
     if (p.Ending()) return QDialog::Rejected;
     Sync(p);
-    dialog.setPalette(FacePalette());
+    // Every dialog of the toolkit's wears the face by one and the same
+    // palette: the style keeps the buttons it has drawn under the palette's
+    // key, and a palette of each dialog's own would add a new set to the
+    // style's cache with each dialog, megabytes of them. The first dialog,
+    // made before the palette was there, takes it up here.
+    static const bool faced = [] {
+        QPalette face = FacePalette();
+        face.setResolveMask(0);
+        QApplication::setPalette(face, "QDialog");
+        return true;
+    }();
+    (void)faced;
+    dialog.setPalette(QPalette());
     dialog.setWindowModality(Qt::ApplicationModal);
     // Over the window the user works in, as the program's own pop-ups stand,
     // so that the window manager minimises and restores the two together.
