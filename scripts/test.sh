@@ -7,7 +7,14 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --preset default
+# The tests run with a home of their own (tests/CMakeLists.txt): started here
+# with an empty HOME, they and what they start leave it empty.
+home=$(mktemp -d)
+HOME=$home QT_QPA_PLATFORM=offscreen ctest --preset default
+if [ -n "$(ls -A "$home")" ]; then
+  echo "the tests wrote into the HOME they were started with:"; find "$home" -mindepth 1; exit 1
+fi
+rm -rf "$home"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
