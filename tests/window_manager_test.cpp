@@ -294,23 +294,31 @@ private:
     xcb_window_t root_ = 0;
 };
 
+// How often a wait looks again: the X server answers within a few
+// milliseconds, and a test waits for many answers one after another.
+constexpr std::chrono::milliseconds kLookAgain{5};
+
 // Waits for a state of the X server alone: the program takes nothing meanwhile.
 bool Sooner(const std::function<bool()>& holds, int seconds = 10) {
-    for (int i = 0; i < seconds * 50; ++i) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    do {
         if (holds()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+        std::this_thread::sleep_for(kLookAgain);
+    } while (std::chrono::steady_clock::now() < end);
     return false;
 }
 
 // Waits while the program takes what the X server sends it, until the
-// condition holds (a condition may also act, for the next look).
-bool Eventually(User& u, const std::function<bool()>& holds) {
-    for (int i = 0; i < 500; ++i) {
+// condition holds (a condition may also act, for the next look: it looks
+// again at the pace given, a user's, not at once).
+bool Eventually(User& u, const std::function<bool()>& holds,
+                std::chrono::milliseconds every = kLookAgain) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
         u.Do([] {});
         if (holds()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+        std::this_thread::sleep_for(every);
+    } while (std::chrono::steady_clock::now() < end);
     return false;
 }
 
@@ -322,9 +330,26 @@ bool Throughout(User& u, std::chrono::milliseconds span, const std::function<boo
     do {
         u.Do([] {});
         if (!holds()) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(kLookAgain);
     } while (std::chrono::steady_clock::now() < end);
     return true;
+}
+
+// The program gives a minimised window back on its own at once, or once a
+// turn of the user's to another window has settled (300 ms): what it leaves
+// minimised for twice that long after it has seen the window go, it leaves.
+constexpr std::chrono::milliseconds kLeftAlone{600};
+
+// Once the program has seen its window minimised.
+bool SeenMinimised(User& u, xcb_window_t w) {
+    return Eventually(u, [&] {
+        bool minimised = false;
+        u.Do([&] {
+            QWidget* widget = QWidget::find(WId(w));
+            minimised = widget && widget->isMinimized();
+        });
+        return minimised;
+    });
 }
 
 // The tests of this kind run under openbox, a light window manager of the
@@ -583,7 +608,8 @@ TEST_F(UnderWindowManager, AModalPopUpMinimisedGoesAndComesBackWithItsOpener) {
             << "the container stays in view, and takes no click";
         // The container is on the task bar: the program leaves the two there,
         // also well after the window manager has done with them.
-        EXPECT_TRUE(Throughout(u, std::chrono::milliseconds(1500), [&] {
+        EXPECT_TRUE(SeenMinimised(u, popUp->Window) && SeenMinimised(u, container->Window));
+        EXPECT_TRUE(Throughout(u, kLeftAlone, [&] {
             return x.WmState(popUp->Window) == 3 && x.WmState(container->Window) == 3;
         })) << "a minimised window came back by itself";
 
@@ -736,7 +762,8 @@ TEST_F(UnderWindowManager, TheVersion4FairGalleryIsAWindowOfItsOwn) {
         QRect placed = x.Rect(gallery->Window);
         x.Minimise(gallery->Window);
         ASSERT_TRUE(Sooner([&] { return x.WmState(gallery->Window) == 3; })) << "the window manager did not minimise it";
-        EXPECT_TRUE(Throughout(u, std::chrono::milliseconds(1200), [&] {
+        EXPECT_TRUE(SeenMinimised(u, gallery->Window));
+        EXPECT_TRUE(Throughout(u, kLeftAlone, [&] {
             return x.WmState(gallery->Window) == 3 && x.WmState(container->Window) == 1 &&
                    x.Viewable(container->Window);
         })) << "the container went with it, or the gallery came back by itself";
@@ -925,7 +952,7 @@ TEST(WindowManager, APopUpMinimisedAloneComesBackWhenTheUserTurnsToTheWindowBene
                 if (x.Viewable(popUp->Window)) return true;
                 c.turnTo(x, container->Window);
                 return false;
-            })) << "the pop-up stays minimised";
+            }, std::chrono::milliseconds(20))) << "the pop-up stays minimised";
             u.Click(jokes->Label4);
             EXPECT_EQ(u.Find<shell::Bombe>(), nullptr);
         });
@@ -1118,18 +1145,15 @@ TEST(WindowManager, AToolkitDialogMinimisedAloneComesBackWhenTheUserTurnsToTheWi
                 x.MinimiseAlone(dialog);
                 ASSERT_TRUE(Sooner([&] { return !x.Viewable(dialog); })) << what;
                 // Nothing gives it back before the user turns to the container.
-                auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
-                while (std::chrono::steady_clock::now() < until) {
-                    u.Do([] {});
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                }
-                EXPECT_FALSE(x.Viewable(dialog)) << what << ": came back by itself";
+                EXPECT_TRUE(SeenMinimised(u, dialog)) << what;
+                EXPECT_TRUE(Throughout(u, kLeftAlone, [&] { return !x.Viewable(dialog); }))
+                    << what << ": came back by itself";
                 // The user tries again until the program has seen the dialog go.
                 EXPECT_TRUE(Eventually(u, [&] {
                     if (x.Viewable(dialog)) return true;
                     turn.turnTo(x, container->Window);
                     return false;
-                })) << what << ": the dialog stays minimised";
+                }, std::chrono::milliseconds(20))) << what << ": the dialog stays minimised";
                 Answer(u);
                 EXPECT_TRUE(Eventually(u, [&] { return OpenDialog(u) != dialog; })) << what << ": the dialog stays";
             });
