@@ -312,6 +312,14 @@ TEST(LongText, ALongLinePastedOrDroppedIntoTheViewerIsHeldAsOneReadFromAFile) {
     }
 }
 
+// From the main menu to the fair's gate.
+album::Pass* ReachGate(User& u) {
+    u.Click(u.Find<shell::Starter>()->Label2);
+    u.Click(u.Find<album::Disavventure>()->Label2);
+    u.Click(u.Find<album::FutShow1>()->Label2);
+    return u.Find<album::Pass>();
+}
+
 // The same for the gate's box, which checks the whole text for the access
 // word; a refusal empties it, and it takes typing again.
 TEST(LongText, ALongLinePastedOrDroppedIntoTheGatesBoxIsHeldWholeAndChecked) {
@@ -321,10 +329,7 @@ TEST(LongText, ALongLinePastedOrDroppedIntoTheGatesBoxIsHeldWholeAndChecked) {
             SCOPED_TRACE(std::string(NameOf(way)) + (granted ? ", with the word at its end" : ", without the word"));
             const std::string text = line + (granted ? " 7kvetra" : "");
             forms::testing::Run(shell::DorvaneProgram(), {}, [&](User& u) {
-                u.Click(u.Find<shell::Starter>()->Label2);
-                u.Click(u.Find<album::Disavventure>()->Label2);
-                u.Click(u.Find<album::FutShow1>()->Label2);
-                auto* gate = u.Find<album::Pass>();
+                album::Pass* gate = ReachGate(u);
                 ASSERT_NE(gate, nullptr);
                 const RichTextBox& box = gate->RichTextBox1;
                 u.Click(box);
@@ -376,10 +381,7 @@ TEST(LongText, PastingAnEmptyClipboardLeavesTheBoxAsItWas) {
         EXPECT_EQ(e.text.Text.get(), "xprima riga\r\n");
     });
     forms::testing::Run(shell::DorvaneProgram(), {}, [&](User& u) {
-        u.Click(u.Find<shell::Starter>()->Label2);
-        u.Click(u.Find<album::Disavventure>()->Label2);
-        u.Click(u.Find<album::FutShow1>()->Label2);
-        auto* gate = u.Find<album::Pass>();
+        album::Pass* gate = ReachGate(u);
         ASSERT_NE(gate, nullptr);
         u.Click(gate->RichTextBox1);
         u.Type("ab");
